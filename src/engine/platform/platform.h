@@ -1,0 +1,19 @@
+// Everything that a platform supplies to the game. Only start-up sees it whole; a module is handed the
+// pieces that it needs.
+#pragma once
+
+#include "engine/platform/audio.h"
+#include "engine/platform/device.h"
+#include "engine/platform/storage.h"
+
+namespace tesk {
+
+struct Platform {
+    Device& device;
+    Dialogs& dialogs;
+    Audio& audio;
+    Documents& documents;
+    Preferences& preferences;
+};
+
+} // namespace tesk

@@ -1,0 +1,29 @@
+// The game: constructing it runs start-up, and from then on it lives in the engine's listeners.
+#pragma once
+
+#include "engine/json.h"
+
+#include <memory>
+
+namespace tesk {
+
+class Engine;
+struct Platform;
+
+class Game {
+public:
+    // The engine must not be advanced or touched once the game is gone.
+    Game(Engine& engine, const Platform& platform);
+    ~Game();
+
+    // For tools: `record`, `selected`, `focus`, `blocked`, `comment`, and the `sounds` played since the
+    // last call of `forgetSounds`.
+    Json inspect() const;
+    void forgetSounds();
+
+private:
+    struct Modules;
+    std::unique_ptr<Modules> modules_;
+};
+
+} // namespace tesk
