@@ -113,6 +113,13 @@ public:
 
 private:
     friend class Stage;
+
+    // The check behind every getter and setter.
+    template <typename Read>
+    auto get(Read read) const;
+    template <typename Change>
+    Node set(Change change) const;
+
     std::weak_ptr<Object> object_;
 };
 

@@ -48,6 +48,7 @@ private:
         SceneListener* scene;
         Node view;
         Task effect{};
+        Node shield{}; // keeps touches off the stage
     };
 
     void change(const std::string& name, SceneEffect effect, Ms time);
