@@ -62,8 +62,10 @@ def _overlay(output, shoot, box):
 
     change = ndimage.gaussian_filter(np.abs(after.rgba - before.rgba).max(2), 1)
     changed = ndimage.maximum_filter(_smoothstep((change - FAINT) / (PLAIN - FAINT)), 3)
-    alpha = weight * np.maximum(ndimage.gaussian_filter(changed, 1), solid)
-    return _image(np.dstack([after.rgba[..., :3], alpha]))
+    colour, alpha = _veil(before.rgba[..., :3], after.rgba[..., :3], least=solid)
+    return _image(
+        np.dstack([colour, alpha * weight * np.maximum(ndimage.gaussian_filter(changed, 1), solid)])
+    )
 
 
 def _lamp(output, shoot, box):
@@ -72,15 +74,22 @@ def _lamp(output, shoot, box):
     if not output.has_alpha:
         return _image(_mix(dark, lit, weight))
 
-    # The thinnest veil that turns the dark picture into the lit one lets other changes show through.
-    lit, dark = lit[..., :3], dark[..., :3]
-    gain = np.maximum(lit - dark, 0)
-    alpha = (gain / np.maximum(1 - dark, 1e-3)).max(2)
-    colour = dark + gain / np.maximum(alpha, 1e-3)[..., None]
+    colour, alpha = _veil(dark[..., :3], np.maximum(lit, dark)[..., :3])
     return _image(np.dstack([colour, alpha * weight]))
 
 
 _KINDS = {"picture": _picture, "cutout": _cutout, "icon": _icon, "overlay": _overlay, "lamp": _lamp}
+
+
+def _veil(before, after, least=0):
+    """The colour and alpha of the thinnest layer that turns one picture into another.
+
+    Other overlays, lying beneath such a layer, still show through its light and shadow.
+    """
+    change = after - before
+    room = np.maximum(np.where(change > 0, 1 - before, before), 1e-3)
+    alpha = np.maximum((np.abs(change) / room).max(2), least)
+    return before + change / np.maximum(alpha, 1e-3)[..., None], alpha
 
 
 def _moved(after, before):
