@@ -2,12 +2,16 @@
 #pragma once
 
 #include "engine/json.h"
+#include "engine/time.h"
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace tesk {
 
 class Engine;
+struct Modules;
 struct Platform;
 
 class Game {
@@ -19,11 +23,19 @@ public:
     // For tools: `record`, `selected`, `focus`, `blocked`, `comment`, and the `sounds` played since the
     // last call of `forgetSounds`.
     Json inspect() const;
-    void forgetSounds();
+    void forgetSounds() { sounds_.clear(); }
+
+    // For tests.
+    Modules& modules() { return *modules_; }
 
 private:
-    struct Modules;
+    struct Played {
+        std::string_view name;
+        Ms time;
+    };
+
     std::unique_ptr<Modules> modules_;
+    std::vector<Played> sounds_;
 };
 
 } // namespace tesk

@@ -1,0 +1,40 @@
+#include "game/start/game.h"
+
+#include "game/start/launch.h"
+#include "game/start/modules.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tesk {
+
+Game::Game(Engine& engine, const Platform& platform)
+{
+    prepareDevice(platform.device);
+    modules_ = std::make_unique<Modules>(engine, platform);
+    modules_->sound.onPlay = [this](Se effect) {
+        sounds_.push_back({effectName(effect), modules_->clock.now()});
+    };
+    launch(*modules_);
+}
+
+Game::~Game() = default;
+
+Json Game::inspect() const
+{
+    const Modules& game = *modules_;
+    const auto comment = game.onScene.comment();
+    Json sounds = Json::array();
+    for (const Played& sound : sounds_)
+        sounds.push_back({{"name", sound.name}, {"ms", sound.time.count()}});
+
+    return {
+        {"record", game.record.toJson()},
+        {"selected", itemNumber(Item::none)},
+        {"focus", itemNumber(Item::none)},
+        {"blocked", game.onPanel.isCovering() || game.util.isScreenDisabled() || game.spinner.isSpinning()},
+        {"comment", comment ? Json(*comment) : Json()},
+        {"sounds", sounds},
+    };
+}
+
+} // namespace tesk

@@ -1,0 +1,64 @@
+#include "game/start/launch.h"
+
+#include "engine/log.h"
+#include "game/services/build_config.h"
+#include "game/start/modules.h"
+
+namespace tesk {
+namespace {
+
+constexpr Ms trackingPromptDelay = 2000ms;
+constexpr Ms splashTime = 4000ms;
+constexpr Ms splashFadeTime = 500ms;
+// Gives the adverts time to load before the title can ask for one.
+constexpr Ms titleDelay = 3500ms;
+constexpr Ms titleFadeTime = 1500ms;
+
+Node addSplash(Node stage)
+{
+    const Node splash = stage.addGroup().named("splash");
+    splash.addRect(fullScreen);
+    splash.addPicture("SplashScreen.png", centred(screenCentre, H, H));
+    return splash;
+}
+
+// The game does not wait for the answer, and keeps only the first that it ever gets.
+void askForTracking(Modules& game)
+{
+    game.platform.dialogs.requestTracking([&setting = game.record.setting](const std::string& status) {
+        if (!setting.att_status)
+            setting.att_status = status;
+    });
+}
+
+void leaveSplash(Modules& game, Node splash)
+{
+    game.clock.tween(splash,
+                     {.alpha = 0, .time = splashFadeTime, .onComplete = [splash] { splash.remove(); }});
+    game.clock.after(titleDelay,
+                     [&game] { game.scenes.go(Scene::title, SceneEffect::crossFade, titleFadeTime); });
+}
+
+} // namespace
+
+void prepareDevice(Device& device)
+{
+    device.hideSystemBars();
+    device.keepAwake();
+
+    const DeviceInfo& info = device.info();
+    log("{} {} on {} ({}), {}", config::appName, config::appVersion, info.model, info.architecture,
+        device.isOnline() ? "online" : "offline");
+    log("screen {} x {} pixels, {:.0f} x {:.0f} units", info.pixels.x, info.pixels.y, info.actualContent.x,
+        info.actualContent.y);
+}
+
+void launch(Modules& game)
+{
+    const Node splash = addSplash(game.engine.stage.root());
+    if (game.device.platform == PlatformName::ios)
+        game.clock.after(trackingPromptDelay, [&game] { askForTracking(game); });
+    game.clock.after(splashTime, [&game, splash] { leaveSplash(game, splash); });
+}
+
+} // namespace tesk

@@ -1,0 +1,18 @@
+#include "game/start/modules.h"
+
+#include "game/hud/ending_texts.h"
+#include "game/hud/pillar.h"
+
+namespace tesk {
+
+Modules::Modules(Engine& gameEngine, const Platform& gamePlatform)
+    : engine(gameEngine), platform(gamePlatform)
+{
+    record.setting.select_language = str.getSelectLang();
+    engine.scenes.setVariable("device_language", str.getSelectLang());
+
+    initEndingTexts(shared, str);
+    buildPillar(shared.pillarGrp, black);
+}
+
+} // namespace tesk
