@@ -1,0 +1,39 @@
+// The desktop platform with an engine on it: all that the game needs but a window and the passing of time.
+#pragma once
+
+#include "desktop/graphics/masks.h"
+#include "desktop/options.h"
+#include "desktop/sound/mixer.h"
+#include "desktop/system/desktop_device.h"
+#include "desktop/system/files.h"
+#include "desktop/system/stage_dialogs.h"
+#include "desktop/text/pango_typesetter.h"
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+
+namespace tesk {
+
+// Where the window and tesk-drive differ.
+struct Surroundings {
+    Speaker* speaker = nullptr; // none for silence
+    DesktopDevice::System system;
+};
+
+struct Desktop {
+    Desktop(const Options& options, Surroundings surroundings);
+
+    Resources resources;
+    PangoTypesetter typesetter;
+    Masks masks;
+    Engine engine;
+
+    DesktopDevice device;
+    StageDialogs dialogs;
+    Mixer mixer;
+    DocumentFolder documents;
+    PreferenceFile preferences;
+
+    Platform platform;
+};
+
+} // namespace tesk

@@ -1,0 +1,254 @@
+#include "desktop/graphics/renderer.h"
+
+#include "desktop/graphics/letterbox.h"
+#include "desktop/graphics/masks.h"
+#include "desktop/text/pango_typesetter.h"
+
+#include <fmt/core.h>
+
+#include <future>
+#include <numbers>
+
+namespace tesk {
+namespace {
+
+constexpr std::size_t cacheBudget = 128 << 20; // about a dozen full-screen pictures
+constexpr double largestRaster = 4096;         // pixels a side, for texts and shapes
+
+bool isUpright(const Transform& t)
+{
+    constexpr double negligible = 1e-9;
+    return std::abs(t.b) < negligible && std::abs(t.c) < negligible;
+}
+
+// How much a transform stretches its own x and y axes.
+Vec2 stretchOf(const Transform& t)
+{
+    return {std::hypot(t.a, t.b), std::hypot(t.c, t.d)};
+}
+
+// From the unit square to the rectangle.
+Transform onto(const Rect& rect)
+{
+    return {rect.width, 0, 0, rect.height, rect.left, rect.top};
+}
+
+// Edges that meet in content units meet on the same pixel, so abutting pictures show no seam.
+double snap(double pixel)
+{
+    constexpr double roundingNoise = 1e-6;
+    return std::floor(pixel + 0.5 + roundingNoise);
+}
+
+// An upright thing keeps at least one pixel, or a thin line would come and go with the window's size.
+SDL_Rect snapped(const Rect& r)
+{
+    const auto extent = [](double from, double to) { return std::max(int(snap(to) - snap(from)), 1); };
+    return {int(snap(r.left)), int(snap(r.top)), extent(r.left, r.right()), extent(r.top, r.bottom())};
+}
+
+SDL_Color toSdl(const Color& c)
+{
+    const auto byte = [](double value) { return Uint8(std::lround(255 * std::clamp(value, 0.0, 1.0))); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+const std::string* pictureOf(const DrawItem& item)
+{
+    if (const auto* picture = std::get_if<PictureDraw>(&item.what))
+        return &picture->path;
+    if (const auto* emitter = std::get_if<ParticlesDraw>(&item.what))
+        return &emitter->texture;
+    return nullptr;
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* target, Resources& resources, PangoTypesetter& typesetter, Masks& masks)
+    : target_(target), resources_(resources), typesetter_(typesetter), masks_(masks), cache_(cacheBudget)
+{
+}
+
+void Renderer::draw(const DisplayList& list)
+{
+    PixelSize screen;
+    SDL_GetRendererOutputSize(target_, &screen.width, &screen.height);
+    view_ = letterbox(screen);
+
+    std::span<const DrawItem> items = list;
+    const auto cover =
+        std::find_if(list.rbegin(), list.rend(), [&](auto& item) { return hidesAllBelow(item); });
+    if (cover != list.rend())
+        items = items.last(std::size_t(cover - list.rbegin()) + 1);
+    decodeMissingPictures(items);
+
+    const SDL_Rect content = snapped(view_.bounds(screenRect));
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(target_);
+    SDL_RenderSetClipRect(target_, &content);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : items)
+        if (const Rect area = item.transform.bounds(item.box); area.width > 0 && area.height > 0)
+            std::visit([&](const auto& what) { draw(item, what); }, item.what);
+    SDL_RenderFlush(target_);
+    cache_.endFrame();
+}
+
+bool Renderer::hidesAllBelow(const DrawItem& item)
+{
+    const Rect area = item.transform.bounds(item.box);
+    if (item.color.a < 1 || item.mask || !isUpright(item.transform) || !area.contains({0, 0}) ||
+        !area.contains({W, H}))
+        return false;
+    if (const auto* picture = std::get_if<PictureDraw>(&item.what))
+        return picture->path.ends_with(".jpg") && resources_.find(picture->path);
+    const auto* shape = std::get_if<ShapeDraw>(&item.what);
+    return shape && shape->cornerRadius == 0;
+}
+
+void Renderer::decodeMissingPictures(std::span<const DrawItem> items)
+{
+    std::map<std::string, std::future<Image>> decoding;
+    for (const DrawItem& item : items) {
+        const std::string* path = pictureOf(item);
+        if (!path || cache_.find(*path) || decoding.contains(*path))
+            continue;
+        if (const auto file = resources_.find(*path))
+            decoding[*path] = std::async(std::launch::async, Image::load, *file);
+    }
+    for (auto& [path, image] : decoding)
+        cache_.insert(path, image.get());
+}
+
+void Renderer::draw(const DrawItem& item, const PictureDraw& picture)
+{
+    if (auto* entry = cache_.find(picture.path))
+        drawImage(entry->mipmap, {item.box, view_ * item.transform, item.color, picture.source}, item.mask);
+}
+
+void Renderer::draw(const DrawItem& item, const ShapeDraw& shape)
+{
+    const Transform toScreen = view_ * item.transform;
+    if (shape.cornerRadius == 0 && isUpright(toScreen) && !item.mask) {
+        const SDL_Rect area = snapped(toScreen.bounds(item.box));
+        const SDL_Color color = toSdl(item.color);
+        SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(target_, &area);
+        return;
+    }
+
+    const Vec2 stretch = stretchOf(toScreen);
+    const double scale =
+        std::min(std::max(stretch.x, stretch.y), largestRaster / std::max(item.box.width, item.box.height));
+    const SDL_Rect size = snapped({0, 0, item.box.width * scale, item.box.height * scale});
+    const double radius = shape.cornerRadius * scale;
+    const std::string key = fmt::format("shape {} {} {:.1f}", size.w, size.h, radius);
+    auto* entry = cache_.find(key);
+    if (!entry)
+        entry = &cache_.insert(key, Image::roundedRect(size.w, size.h, radius));
+
+    const Rect withClearRim{-1.0 / size.w, -1.0 / size.h, 1 + 2.0 / size.w, 1 + 2.0 / size.h};
+    drawImage(entry->mipmap, {onto(item.box).bounds(withClearRim), toScreen, item.color}, item.mask);
+}
+
+void Renderer::draw(const DrawItem& item, const TextDraw& text)
+{
+    if (text.text.empty())
+        return;
+    // A text that a tween scales is set once for each doubling of its size, not once a frame.
+    const Vec2 stretch = stretchOf(item.transform);
+    const double doublings = std::ceil(std::log2(std::max(stretch.x, stretch.y)) - 0.01);
+    const double scale =
+        std::min(view_.a * std::exp2(doublings), largestRaster / std::max(item.box.width, item.box.height));
+
+    const TextStyle& style = text.style;
+    const std::string key = fmt::format("text {} {} {} {} {} {} {}", scale, style.font, style.size,
+                                        style.width, style.height, int(style.align), text.text);
+    auto* entry = cache_.find(key);
+    if (!entry) {
+        auto raster = typesetter_.rasterise(text.text, style, scale);
+        entry = &cache_.insert(key, std::move(raster.image), raster.box);
+    }
+    const Rect box{item.box.left + entry->box.left, item.box.top + entry->box.top, entry->box.width,
+                   entry->box.height};
+    drawImage(entry->mipmap, {box, view_ * item.transform, item.color}, item.mask);
+}
+
+void Renderer::draw(const DrawItem& item, const ParticlesDraw& emitter)
+{
+    auto* entry = cache_.find(emitter.texture);
+    if (!entry)
+        return;
+    const Transform toScreen = view_ * item.transform;
+    const Color& tint = item.color;
+    for (const auto& [centre, size, rotation, color] : emitter.particles)
+        drawImage(entry->mipmap,
+                  {.box = {-size / 2, -size / 2, size, size},
+                   .toScreen = toScreen * Transform::of(centre, rotation, {1, 1}),
+                   .color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a},
+                   .snaps = false},
+                  item.mask, emitter.additive);
+}
+
+void Renderer::drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<MaskDraw>& mask, bool additive)
+{
+    if (mipmap.original().empty())
+        return;
+    const Vec2 wholeImage = stretchOf(quad.toScreen * onto(quad.box) * onto(quad.source).inverse());
+    Mipmap::Level& level = mipmap.levelFor(wholeImage);
+    if (!mask && !level.texture)
+        level.texture = makeTexture(target_, level.image);
+
+    const sdl::Texture masked = mask ? maskedTexture(level.image, quad, *mask) : nullptr;
+    SDL_Texture* texture = mask ? masked.get() : level.texture.get();
+    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    drawQuad(texture, quad);
+}
+
+// SDL has no blend mode for this that all of its renderers support, so the mask goes into a copy's alpha.
+sdl::Texture Renderer::maskedTexture(const Image& image, const Quad& quad, const MaskDraw& mask)
+{
+    const Rect whole{0, 0, double(image.width), double(image.height)};
+    const Transform imageToScreen =
+        quad.toScreen * onto(quad.box) * (onto(whole) * onto(quad.source)).inverse();
+    const Transform imageToMask = (view_ * mask.transform * onto(mask.box)).inverse() * imageToScreen;
+    const Image& light = masks_.image(mask.path);
+
+    Image masked = image;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            std::uint8_t& alpha = masked.at(x, y).a;
+            alpha = std::uint8_t(alpha * light.lightAt(imageToMask({x + 0.5, y + 0.5})) + 0.5);
+        }
+    return makeTexture(target_, masked);
+}
+
+// Not as triangles: SDL's software renderer draws those unfiltered, and crashes on large ones. The price
+// is that a turned object inside an unevenly scaled group is not sheared.
+void Renderer::drawQuad(SDL_Texture* texture, const Quad& quad)
+{
+    const SDL_Color color = toSdl(quad.color);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+
+    PixelSize whole;
+    SDL_QueryTexture(texture, nullptr, nullptr, &whole.width, &whole.height);
+    const SDL_Rect source =
+        snapped(onto({0, 0, double(whole.width), double(whole.height)}).bounds(quad.source));
+
+    const Transform t = quad.toScreen * onto(quad.box);
+    if (quad.snaps && isUpright(t) && t.a > 0 && t.d > 0) {
+        const SDL_Rect area = snapped(quad.toScreen.bounds(quad.box));
+        SDL_RenderCopy(target_, texture, &source, &area);
+        return;
+    }
+    const Vec2 size = stretchOf(t);
+    const Vec2 corner = t(anchor::centre) - size * 0.5;
+    const SDL_FRect area{float(corner.x), float(corner.y), float(size.x), float(size.y)};
+    const double degrees = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
+    const bool isMirrored = t.a * t.d < t.b * t.c;
+    SDL_RenderCopyExF(target_, texture, &source, &area, degrees, nullptr,
+                      isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+} // namespace tesk

@@ -1,0 +1,56 @@
+// Draws display lists with an SDL renderer: the graphics card's in a window, SDL's own for a screenshot.
+#pragma once
+
+#include "desktop/graphics/texture_cache.h"
+#include "desktop/options.h"
+#include "engine/display_list.h"
+
+#include <span>
+
+namespace tesk {
+
+class Masks;
+class PangoTypesetter;
+class Resources;
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* target, Resources& resources, PangoTypesetter& typesetter, Masks& masks);
+
+    // Fills the whole target, with black around the content area.
+    void draw(const DisplayList& list);
+    // For when the graphics driver has lost its textures.
+    void forgetTextures() { cache_.clear(); }
+
+private:
+    // An image, or a cut of it, on its way to the screen.
+    struct Quad {
+        Rect box;
+        Transform toScreen;
+        Color color;
+        Rect source{0, 0, 1, 1};
+        bool snaps = true; // to whole pixels when upright; a drifting snowflake would jerk
+    };
+
+    bool hidesAllBelow(const DrawItem& item);
+    void decodeMissingPictures(std::span<const DrawItem> items);
+
+    void draw(const DrawItem& item, const PictureDraw& picture);
+    void draw(const DrawItem& item, const ShapeDraw& shape);
+    void draw(const DrawItem& item, const TextDraw& text);
+    void draw(const DrawItem& item, const ParticlesDraw& emitter);
+
+    void drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<MaskDraw>& mask,
+                   bool additive = false);
+    sdl::Texture maskedTexture(const Image& image, const Quad& quad, const MaskDraw& mask);
+    void drawQuad(SDL_Texture* texture, const Quad& quad);
+
+    SDL_Renderer* target_;
+    Resources& resources_;
+    PangoTypesetter& typesetter_;
+    Masks& masks_;
+    TextureCache cache_;
+    Transform view_;
+};
+
+} // namespace tesk

@@ -1,0 +1,117 @@
+#include "desktop/desktop_fixture.h"
+#include "desktop/graphics/camera.h"
+#include "desktop/graphics/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tesk {
+namespace {
+
+constexpr Pixel opaqueWhite{255, 255, 255, 255};
+constexpr Pixel opaqueBlack{0, 0, 0, 255};
+constexpr Pixel opaqueRed{255, 0, 0, 255};
+constexpr Pixel opaqueBlue{0, 0, 255, 255};
+
+class RendererTest : public DesktopTest {
+protected:
+    std::string picture(const std::string& name, int side, const std::function<Pixel(int x, int y)>& paint)
+    {
+        Image image(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                image.at(x, y) = paint(x, y);
+        EXPECT_TRUE(image.savePng(scratchFile(name)));
+        return scratchResource(name);
+    }
+
+    Image shoot(PixelSize size = {480, 320}) { return Camera(desktop, size).shoot(stage.frame().items); }
+
+    const Node root = stage.root();
+};
+
+int darkest(const Image& image)
+{
+    return std::ranges::min(image.pixels, {}, &Pixel::g).g;
+}
+
+TEST_F(RendererTest, TheContentIsCentredAndNothingSpillsIntoTheBars)
+{
+    root.addPicture(picture("red.png", 8, [](int, int) { return opaqueRed; }), {-100, -100, 340, 600});
+    root.addRect({240, -100, 400, 600}, {0, 0, 1});
+    root.addPicture("img/no_such_picture.jpg", fullScreen);
+
+    const Image shot = shoot({600, 320});
+    EXPECT_EQ(shot.at(59, 100), opaqueBlack);
+    EXPECT_EQ(shot.at(60, 100), opaqueRed);
+    EXPECT_EQ(shot.at(539, 100), opaqueBlue);
+    EXPECT_EQ(shot.at(540, 100), opaqueBlack);
+}
+
+TEST_F(RendererTest, AbuttingPicturesLeaveNoSeamAndClearPixelsNoFringe)
+{
+    const std::string tile = picture("white.png", 30, [](int, int) { return opaqueWhite; });
+    for (int i = 0; i < 7; ++i)
+        root.addPicture(tile, {i * W / 7, 0, W / 7, H});
+    root.addPicture(picture("dots.png", 8, [](int x, int y) { return (x + y) % 4 ? Pixel{} : opaqueWhite; }),
+                    {100, 100, 90, 90});
+    EXPECT_GE(darkest(shoot({666, 444})), 250);
+}
+
+TEST_F(RendererTest, FineDetailShrinksToItsAverage)
+{
+    root.addPicture(picture("lines.png", 512, [](int x, int) { return x % 4 ? opaqueBlack : opaqueWhite; }),
+                    {0, 0, 50, 50});
+    const Image shot = shoot();
+    for (int x = 0; x < 50; ++x)
+        EXPECT_NEAR(shot.at(x, 25).g, 64, 4) << x;
+}
+
+TEST_F(RendererTest, ALargePictureTurnsClockwise)
+{
+    const std::string halves =
+        picture("halves.png", 1400, [](int x, int) { return x < 700 ? opaqueRed : opaqueBlue; });
+    root.addPicture(halves, centred(screenCentre, 300, 300)).setRotation(80);
+    const Image shot = shoot({1440, 960});
+    for (const int x : {450, 720, 990}) {
+        EXPECT_EQ(shot.at(x, 200), opaqueRed);
+        EXPECT_EQ(shot.at(x, 760), opaqueBlue);
+    }
+}
+
+TEST_F(RendererTest, AMaskShowsExactlyWhatItLetsTouchesReach)
+{
+    const std::string disc = picture("disc.png", 128, [](int x, int y) {
+        return std::hypot(x - 64, y - 64) < 50 ? opaqueWhite : opaqueBlack;
+    });
+    const Node lit = root.addGroup().swallowTouches();
+    lit.addPicture(picture("white.png", 480, [](int, int) { return opaqueWhite; }), {0, 0, 240, H});
+    lit.addRect({240, 0, 240, H}, white);
+    lit.setMask(Mask{disc, {128, 128}, {250, 150}, {2, 0.7}, 30});
+
+    const Image shot = shoot();
+    int reached = 0;
+    for (int y = 0; y < shot.height; y += 7)
+        for (int x = 0; x < shot.width; x += 7) {
+            const bool reaches = lit.isOnTopAt({x + 0.5, y + 0.5});
+            reached += reaches;
+            EXPECT_TRUE(reaches ? shot.at(x, y).g > 60 : shot.at(x, y).g < 195) << x << " " << y;
+        }
+    EXPECT_NEAR(reached, 224, 15); // the ellipse's area over that of a cell
+}
+
+TEST(TextureCache, DropsWhatWasDrawnLongestAgoButNeverThePresentFrame)
+{
+    const Image image(10, 10);
+    TextureCache cache(2 * image.pixels.size() * sizeof(Pixel));
+    for (const char* key : {"a", "b", "c"})
+        cache.insert(key, image);
+    cache.endFrame();
+    EXPECT_TRUE(cache.find("a") && cache.find("c"));
+    cache.endFrame();
+    EXPECT_FALSE(cache.find("b"));
+    EXPECT_TRUE(cache.find("a") && cache.find("c"));
+}
+
+} // namespace
+} // namespace tesk
