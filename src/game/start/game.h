@@ -25,9 +25,6 @@ public:
     Json inspect() const;
     void forgetSounds() { sounds_.clear(); }
 
-    // For tests.
-    Modules& modules() { return *modules_; }
-
 private:
     struct Played {
         std::string_view name;

@@ -1,4 +1,4 @@
-// One of every module, in the order of start-up. Only start-up and tests include this.
+// One of every module, in the order of start-up. Only start-up includes this.
 //
 // To add a module, declare it below everything that it needs. What has to be done once all of them exist
 // goes into the constructor. The depth of a control is fixed by its group in `shared`, not by this order.
