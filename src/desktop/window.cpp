@@ -55,15 +55,13 @@ Window::Video::Video()
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"); // until the game asks otherwise
+
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error("there is no display");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11,wayland" : "wayland");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw sdl::error("there is no display");
-
-    // Left to itself, SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_Quit();
-        throw std::runtime_error("there is no display");
-    }
     SDL_StopTextInput();
 }
 

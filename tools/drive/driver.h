@@ -39,6 +39,7 @@ public:
     std::vector<float> takeHeard();
 
     Desktop& desktop() { return desktop_; }
+    Game& game() { return game_; }
 
 private:
     bool isInputFree();

@@ -70,8 +70,9 @@ Json Driver::state(const std::string& pointer)
 
 bool Driver::isInputFree()
 {
-    const SceneManager& scenes = desktop_.engine.scenes;
-    return !scenes.current().empty() && !scenes.isChanging() && !game_.inspect().at("blocked").get<bool>();
+    const Engine& engine = desktop_.engine;
+    const bool isStartingUp = engine.scenes.current().empty() && engine.clock.nextDue();
+    return !isStartingUp && !engine.scenes.isChanging() && !game_.inspect().at("blocked").get<bool>();
 }
 
 } // namespace tesk
