@@ -250,6 +250,12 @@ def ice(haze=0.35):
 
 
 @_once
+def clear_ice(graph):
+    """Thick ice that really bends the light; make it `stage.shadowless`, or nothing inside it is lit."""
+    graph.shade(Base_Color=linear("#d5ebfa"), Roughness=0.1, Transmission=0.9, IOR=1.2, Specular=0.8)
+
+
+@_once
 def emission(graph, colour="#ffd9a0", strength=5):
     graph.output(graph.node("Emission", {0: linear(colour), 1: strength})[0])
 

@@ -32,6 +32,10 @@ def has_tag(thing, names):
     return any(f"tag:{name}" in thing for name in names)
 
 
+def tagged(name):
+    return [thing for thing in bpy.context.scene.objects if has_tag(thing, [name])]
+
+
 def hole(thing):
     """Makes an object a hole in a PNG: the picture is clear wherever the camera sees it."""
     for member in family(thing):

@@ -1,0 +1,232 @@
+"""The wooden box's lock: three sliding strips of numerals, their step buttons and a slider, under a cover."""
+
+import random
+
+import cairo
+
+from kit import materials as m, shapes as s, stage
+from props import signs
+
+# The lock is laid out in the content units of its close-up, where the game fixes strips and buttons.
+UNIT = 1 / 1080
+CENTRE = (265, 138)
+SIZE = (290 * UNIT, 180 * UNIT)
+FACE = -0.008
+RIM = -0.022
+WINDOW_X = 238
+ROWS = (88, 129.3, 170.5)
+BUTTONS = [(x, y) for y in (89.5, 134.4, 178.3) for x in (192.5, 291.7)]
+SLIDER = (360, 138.5)
+STRIP = (332, 39)
+CELL = 42
+LETTERS = ("ketbnrw", "dohuamg", "plsycfi")
+
+
+def on_face(x, y, depth=FACE):
+    return (x - CENTRE[0]) * UNIT, depth, (CENTRE[1] - y) * UNIT
+
+
+def _patch(x, y, width, height, radius=2):
+    return s.rounded(width * UNIT, height * UNIT, radius * UNIT, on_face(x, y)[::2])
+
+
+def _brass():
+    return m.brass(0.45, 0.4, 1.8)
+
+
+def _arrow(radius, pointing, **where):
+    corners = s.circle(radius * UNIT, sides=3, start=pointing)
+    return s.outline(corners, 0.0004, m.plain("#1a140e", 0.8), **where)
+
+
+def _shade(context):
+    """The shadow that the window's edge throws on the strip."""
+    for line, depth in (((0, 0, 0, 7), 0.7), ((0, 0, 7, 0), 0.75), ((62, 0, 55, 0), 0.65)):
+        fading = cairo.LinearGradient(*line)
+        fading.add_color_stop_rgba(0, 0, 0, 0, depth)
+        fading.add_color_stop_rgba(1, 0, 0, 0, 0)
+        context.set_source(fading)
+        context.paint()
+
+
+def _window(y):
+    """A real hole, through which the game shows the strip, and the frame round the centre cell."""
+    return [
+        stage.hole(
+            s.box((66 * UNIT, 0.0002, 40 * UNIT), m.plain("#000000"), 0, at=on_face(WINDOW_X, y, -0.005))
+        ),
+        s.decal(62 * UNIT, 37 * UNIT, _shade, (62, 37), 200, at=on_face(WINDOW_X, y, -0.0058)),
+        s.outline(
+            _patch(WINDOW_X, y, 47, 40, 3),
+            0.0016,
+            m.steel(0.4, 0.2, 3),
+            [_patch(WINDOW_X, y, 42, 35, 2)],
+            at=(0, FACE - 0.0005, 0),
+        ),
+    ]
+
+
+def _step_button(index, pressed):
+    finish = m.plastic("#8d8470" if pressed else "#e3d9bf", 0.3)
+    cap = s.group(
+        s.box((17 * UNIT, 0.008, 27 * UNIT), finish, bevel=0.002),
+        _arrow(6, 0 if index % 2 else 180, at=(0, -0.004, 0)),
+    )
+    return s.place(cap, on_face(*BUTTONS[index], FACE + (0.0045 if pressed else 0.001)))
+
+
+def _slider():
+    grip = [
+        s.box((36 * UNIT, 0.002, 0.002), m.steel(0.35, scale=3), at=(0, -0.005, z * UNIT))
+        for z in (15, 10.5, 6)
+    ]
+    knob = s.box((46 * UNIT, 0.009, 44 * UNIT), m.steel(0.4, 0.25, 3), bevel=0.003)
+    arrow = _arrow(10, 270, at=(0, -0.0046, -6 * UNIT))
+    return stage.tag(s.group(knob, grip, arrow, at=on_face(*SLIDER, FACE - 0.0047)), "slider")
+
+
+def _row_mark(row):
+    def draw(context):
+        context.set_source_rgb(0.93, 0.88, 0.72)
+        signs.mark(context, list(signs.ROW_MARKS)[row], 50, 50, 62)
+
+    return s.group(
+        s.cylinder(17 * UNIT, 0.001, m.plain("#16202c", 0.4), axis="y"),
+        s.torus(17 * UNIT, 0.001, m.brass(scale=3), axis="y", at=(0, -0.0004, 0)),
+        s.decal(36 * UNIT, 36 * UNIT, draw, pixels=300, at=(0, -0.0006, 0)),
+        at=on_face(156, ROWS[row]),
+    )
+
+
+def _works(pressed, slider):
+    holes = [
+        *(_patch(WINDOW_X, y, 60, 36) for y in ROWS),
+        *(_patch(*place, 19.5, 29.5, 3) for place in BUTTONS),
+        _patch(SLIDER[0], 150, 14, 58, 7),
+    ]
+    screws = [
+        s.screw(5 * UNIT, m.steel(0.4, 0.4, 4), x * 3 + y, at=on_face(x, y))
+        for x in (140, 390)
+        for y in (62, 213)
+    ]
+    return [
+        s.outline(s.rounded(*SIZE, 0.008), 0.002, _brass(), holes, at=(0, FACE + 0.001, 0)),
+        s.box((SIZE[0] - 0.004, 0.001, SIZE[1] - 0.004), m.plain("#080706", 1), at=(0, -0.001, 0)),
+        [_window(y) for y in ROWS],
+        [_step_button(index, pressed) for index in range(len(BUTTONS))],
+        [_row_mark(row) for row in range(len(ROWS))],
+        slider and _slider(),
+        screws,
+    ]
+
+
+def _cover():
+    keyhole = s.arc(6.5 * UNIT, -58, 238, (0, 7 * UNIT)) + [
+        (-5.5 * UNIT, -15 * UNIT),
+        (5.5 * UNIT, -15 * UNIT),
+    ]
+    escutcheon = s.group(
+        s.outline(s.rounded(44 * UNIT, 66 * UNIT, 21 * UNIT), 0.004, m.steel(0.4, 0.35, 3), [keyhole]),
+        s.box((0.02, 0.0004, 0.036), m.plain("#030202", 1), 0, at=(0, -0.0003, 0)),
+        [s.screw(3 * UNIT, m.steel(), z * 9, at=(0, -0.002, z * UNIT)) for z in (-24, 24)],
+        at=on_face(170, 138, -0.002),
+    )
+    beads = [
+        s.tube(
+            [(x, -0.002, z) for x, z in s.rounded(SIZE[0] - inset, SIZE[1] - inset, 0.006)],
+            wire,
+            _brass(),
+            closed=True,
+        )
+        for inset, wire in ((0.016, 0.0016), (0.026, 0.0007))
+    ]
+    straps = [
+        [
+            s.outline(_patch(362, y, 94, 20, 10), 0.005, m.iron(scale=3), at=(0, -0.003, 0)),
+            [s.rivet(4 * UNIT, m.brass(scale=3), at=on_face(x, y, -0.0055)) for x in (328, 358, 388)],
+        ]
+        for y in (90, 186)
+    ]
+    plate = s.outline(s.rounded(*SIZE, 0.008), 0.004, _brass())
+    return s.group(plate, beads, straps, escutcheon, at=(0, RIM - 0.002, 0))
+
+
+def dial_lock(angle=0, pressed=False, slider=True):
+    """Its back is centred on the origin. `angle` swings the cover; `pressed` holds all six buttons in."""
+    inside = s.rounded(SIZE[0] - 0.01, SIZE[1] - 0.01, 0.005)
+    hinge = (SIZE[0] / 2 + 0.003, RIM - 0.002, 0)
+    return s.group(
+        s.outline(s.rounded(*SIZE, 0.008), -RIM, m.iron(scale=3), [inside], at=(0, RIM / 2, 0)),
+        [s.cylinder(0.005, 0.03, m.iron(scale=3), at=(*hinge[:2], z * UNIT)) for z in (-48, 48)],
+        angle and _works(pressed, slider),
+        s.rotate(_cover(), (0, 0, angle), about=hinge),
+    )
+
+
+def _caked(row):
+    def draw(context):
+        chance = random.Random(row)
+        context.set_source_rgb(0.22, 0.16, 0.1)
+        context.paint()
+        for index in range(9000):
+            shade = chance.uniform(0.45, 1.5)
+            context.set_source_rgba(0.27 * shade, 0.2 * shade, 0.13 * shade, 0.4)
+            reach = 4 if index < 900 else 0.8
+            context.arc(
+                chance.uniform(0, STRIP[0]), chance.uniform(0, STRIP[1]), chance.uniform(0.2, reach), 0, 7
+            )
+            context.fill()
+
+    return draw
+
+
+def _clods(row):
+    chance = random.Random(row + 10)
+    places = [
+        (chance.uniform(-0.5, 0.5) * STRIP[0] * UNIT, -0.0002, chance.uniform(-0.5, 0.5) * STRIP[1] * UNIT)
+        for _ in range(260)
+    ]
+    clod = s.sphere(UNIT, m.stone("#54402a", 8), 0.5, 8, axis="y", at=(0, 0.001, 0))
+    return [
+        clod,
+        *(
+            s.copy(clod, place, scale=(chance.uniform(0.5, 2.4), 1, chance.uniform(0.5, 2)))
+            for place in places
+        ),
+    ]
+
+
+def strip(row, dirty=False):
+    """One strip with its face at y = 0. The dirt buries the engraved letters but not the raised numerals."""
+    width, height = (side * UNIT for side in STRIP)
+    cells = []
+    for index, letter in enumerate(LETTERS[row]):
+        x = (index - 3) * CELL * UNIT
+        cells += [
+            s.text(
+                str(index + 1), 27 * UNIT, m.metal("#ecc77e", 0.5, scale=4), 0.004, at=(x - 9.5 * UNIT, 0, 0)
+            ),
+            s.text(
+                letter,
+                19 * UNIT,
+                m.plain("#f3eee0"),
+                0.0001,
+                "DejaVu Sans Mono",
+                at=(x + 11 * UNIT, 0, -2 * UNIT),
+            ),
+        ]
+    joints = [
+        s.box((0.0008, 0.0001, height), m.plain("#050505"), 0, at=((index - 3.5) * CELL * UNIT, 0, 0))
+        for index in range(8)
+    ]
+    return s.group(
+        s.box(
+            (width * 1.1, 0.004, height * 1.2),
+            m.painted_steel("#27323d", 0.12, 4, "#6b5a3a"),
+            at=(0, 0.002, 0),
+        ),
+        cells,
+        joints,
+        dirty
+        and [s.decal(width, height, _caked(row), STRIP, 1600, rough=1, at=(0, -0.0002, 0)), _clods(row)],
+    )

@@ -1,0 +1,91 @@
+"""The chain that runs through the eyes on the exit door and its post, and the padlock that joins its ends."""
+
+import math
+
+from mathutils import Vector
+
+from kit import materials as m, shapes as s
+from props import exit_door, items, keys
+
+LINK = 0.034
+PADLOCK_SCALE = 1.2
+SHACKLE_TOP = 0.065  # above the keyhole, at life size
+# The steps of unlocking, in order.
+LOCKED, KEY_IN, KEY_TURNED, SPRUNG, PARTED, SLIPPING = range(1, 7)
+
+
+def _chain(path):
+    return s.chain(path, LINK, m.metal("#9a9da3", 0.4, "#5a4030", 0.3, 3))
+
+
+def _sagging(start, end, sag):
+    shares = [step / 24 for step in range(25)]
+    return _chain(
+        [start.lerp(end, share) - Vector((0, 0, 4 * sag * share * (1 - share))) for share in shares]
+    )
+
+
+def _padlock(step, **where):
+    """It hangs by its shackle from the origin."""
+    key = step >= KEY_IN and s.group(
+        s.place(keys.brass_key(), (0, -0.048, 0.002), (0, 0, 90)), turn=(0, 80 * (step >= KEY_TURNED), 0)
+    )
+    drop = SHACKLE_TOP + 0.012 * (step >= SPRUNG)
+    lock = s.group(keys.padlock(step >= SPRUNG), key, at=(0, 0, -drop))
+    return s.group(lock, scale=PADLOCK_SCALE, **where)
+
+
+def _ends(angle):
+    return exit_door.swung(exit_door.DOOR_RING, angle), exit_door.POST_RING
+
+
+def hanging_place(angle=0):
+    """Where the padlock's shackle hangs while the door stands open by `angle`."""
+    door, post = _ends(angle)
+    if angle < exit_door.AJAR:
+        return door.lerp(post, 0.5) + Vector((0, -0.015, -0.165))
+    return door.lerp(post, 0.25) + Vector((0, 0, -0.075))
+
+
+def door_chain(step=LOCKED, angle=0):
+    """The chain at a step of its unlocking, on a door that stands open by `angle`."""
+    door, post = _ends(angle)
+    low = hanging_place(angle)
+    if step == SLIPPING:
+        tail, swing = post + Vector((-0.03, -0.02, -0.3)), door.lerp(post, 0.6) + Vector((0, -0.02, -0.16))
+        return s.group(
+            _sagging(post, swing, 0.02), _sagging(post, tail, 0), _padlock(step, at=tail, turn=(0, -14, 20))
+        )
+    if step == PARTED:
+        low = door.lerp(post, 0.8) + Vector((0, -0.02, -0.19))
+        loose = _sagging(door, door + Vector((-0.012, -0.012, -0.13)), 0)
+    else:
+        loose = _sagging(door, low + Vector((-0.01, 0, -0.004)), 0.012)
+    return s.group(
+        _sagging(door, post, 0.025 if angle >= exit_door.AJAR else 0.075),
+        loose,
+        _sagging(post, low + Vector((0.01, 0, -0.004)), 0.012),
+        _padlock(step, at=low, turn=(0, 16 * (step == PARTED), _facing(angle))),
+    )
+
+
+def _facing(angle):
+    door, post = _ends(angle)
+    return 0.8 * math.degrees(math.atan2(post.y - door.y, post.x - door.x))
+
+
+def fallen_chain(padlock=True, **where):
+    """The chain on the floor, with the opened padlock still hooked through its last link."""
+    coils = [
+        (0.035, 0.045),
+        (0.06, 0.12),
+        (-0.04, 0.15),
+        (-0.15, 0.09),
+        (-0.08, 0.03),
+        (-0.12, -0.04),
+        (-0.24, 0.0),
+        (-0.27, 0.1),
+    ]
+    size = 0.103 * PADLOCK_SCALE
+    lock = padlock and items.item(33, (0.045, -0.005, 0), (-90, 0, 12), size, resting=True, opened=True)
+    return s.group(_chain(s.smooth([(x, y, 0.008) for x, y in coils])), lock, **where)

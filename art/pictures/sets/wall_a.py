@@ -1,0 +1,108 @@
+"""Wall A of the main room: the exit door, the two boxes beside it, the wooden box and the high window."""
+
+from kit import materials as m, shapes as s, stage
+from props import exit_door, items
+from props.dial_lock import dial_lock
+from props.door_chain import LOCKED, door_chain
+from props.light_box import light_box
+from props.plaque import plaque
+from props.wall_box import plate, wall_box
+from props.wooden_box import clue_board, wooden_box
+from sets import main_room
+
+WINDOW = (-0.8, 0.8, 3.08, 3.72)
+OPENINGS = [exit_door.OPENING, WINDOW]
+LIGHT_BOX = (-1.12, 0, 1.38)
+WALL_BOX = (1.15, 0, 1.38)
+WOODEN_BOX = (-1.76, -0.4, 0)
+CLUE = (-1.14, -0.04, 0)
+FUSE = (-1.22, -0.47, 0)
+FALLEN_CHAIN = (0.42, -0.4, 0)
+DOORSTEP = (0, 0.09, -0.03)
+PLAQUE = (0, 0, 3.92)
+SIGNS = "♠♠♣♦"
+
+
+def room(lamps=(), **options):
+    """The room as one faces wall A, with the doorway cut and framed but no door in it."""
+    main_room.room("A", lamps, {"A": [exit_door.OPENING]}, **options)
+    exit_door.frame()
+
+
+def switch_box(**state):
+    """The light-switch box, and the conduit that climbs from it to the beam."""
+    x, _, z = LIGHT_BOX
+    run = [
+        (x, -0.025, z + 0.18),
+        (x, -0.025, 1.95),
+        (x + 0.3, -0.025, 1.95),
+        (x + 0.3, -0.025, main_room.BEAM[0]),
+    ]
+    clips = [
+        s.group(
+            s.box((0.07, 0.003, 0.016), m.iron()),
+            s.cylinder(0.013, 0.016, m.iron(), at=(0, -0.023, 0)),
+            [s.screw(0.005, m.steel(), at=(side * 0.026, -0.0015, 0)) for side in (-1, 1)],
+            at=(at_x, -0.002, level),
+        )
+        for at_x, level in ((x, z + 0.36), (x + 0.3, 2.15), (x + 0.3, 2.6))
+    ]
+    conduit = s.tube(s.smooth(s.resample(run, 0.06)), 0.011, m.painted_steel("#8f8a78", 0.3, 2))
+    return s.group(light_box(at=LIGHT_BOX, **state), conduit, clips)
+
+
+def remote_box(**state):
+    return wall_box(plate(SIGNS), at=WALL_BOX, **state)
+
+
+def corner(lid=0, **lock):
+    """The wooden box and its clue."""
+    return s.group(wooden_box(dial_lock(**lock), lid, at=WOODEN_BOX), clue_board(at=CLUE))
+
+
+def loose_fuse():
+    return items.item(23, FUSE, (0, 0, 25), 0.15, resting=True)
+
+
+def window():
+    """Four panes in a deep frame, with snow lying on the sill outside."""
+    left, right, bottom, top = WINDOW
+    wood, across, upright = m.paint("#d4cfc0", 0.35), (left - 0.07, right + 0.07), (bottom, top)
+    bars = [s.span((x - 0.016, x + 0.016), (0.02, 0.05), upright, wood) for x in (left / 2, 0, right / 2)]
+    pane = s.span((left, right), (0.038, 0.04), upright, m.glass(haze=0.0))
+    drift = [
+        s.place(
+            s.sphere(0.2, m.snow(), 0.45 + 0.1 * (i % 3)),
+            (left + 0.2 * i, 0.16, bottom + 0.02),
+            scale=(1.3, 0.5, 1),
+        )
+        for i in range(9)
+    ]
+    return s.group(
+        [s.span((x - 0.045, x + 0.045), (-0.025, 0.21), upright, wood) for x in (left, right)],
+        s.span(across, (-0.035, 0.21), (top - 0.025, top + 0.055), wood),
+        s.span(across, (-0.05, 0.21), (bottom - 0.04, bottom + 0.02), wood),
+        s.span((left, right), (0.022, 0.048), (top - 0.24, top - 0.215), wood),
+        bars,
+        drift,
+        stage.shadowless(pane),
+    )
+
+
+def high_plaque(legible=False):
+    return plaque(legible, at=PLAQUE)
+
+
+def furniture():
+    """All that stands on the wall below the beam when play begins, for the views of its neighbours.
+
+    The wall must have `exit_door.OPENING` cut in it.
+    """
+    door = [
+        exit_door.frame(),
+        exit_door.leaf(),
+        exit_door.drop_bar(),
+        exit_door.bar_padlock(),
+        door_chain(LOCKED),
+    ]
+    return s.group(door, switch_box(), remote_box(), corner())
