@@ -193,6 +193,38 @@ def brick(colour="#7c4a3a", mortar="#77716a", scale=1, rough=0.8):
     )
 
 
+@_once
+def streaked(graph, pattern, dark, light, under, wear=0.3, damp=0.6, tile=0.6, rough=0.6, bump=0):
+    """A surface down which water has run, darker and glossier where it is `damp`.
+
+    The streaks are laid in the world, so they cross joints. Each loose piece of a mesh has its own shade.
+    """
+
+    def look_up(name, place, repeat):
+        image = bpy.data.images.load(str(textures.pattern(name)), check_existing=True)
+        image.colorspace_settings.name = "Non-Color"
+        scaled = graph.node("VectorMath", {0: place, 1: repeat}, operation="MULTIPLY")[0]
+        return graph.node("SeparateColor", {0: graph.node("TexImage", {0: scaled}, image=image)[0]})
+
+    geometry = graph.node("NewGeometry")
+    x, y, z = graph.node("SeparateXYZ", {0: geometry["Position"]})
+    upright = graph.node("CombineXYZ", {0: graph.node("Math", {0: x, 1: y})[0], 1: z})[0]
+    wet = graph.remap(look_up("mottle", upright, (0.2, 0.022, 1))[2], 0.4, 0.85, 0, damp)
+    tone, worn, height = look_up(pattern, graph.node("TexCoord")["UV"], (1 / tile, 1 / tile, 1))
+    bevel = graph.node("Attribute", attribute_name="edge")["Fac"]
+    exposed = graph.node("Math", {0: bevel, 1: 0.22, 2: worn}, operation="MULTIPLY_ADD")[0]
+    colour = graph.mix(geometry["Random Per Island"], linear(dark), linear(light))
+    colour = graph.mix(graph.remap(exposed, 0.82 - 0.55 * wear, 0.96 - 0.55 * wear), colour, linear(under))
+    colour = graph.mix(1, colour, graph.remap(tone, 0.1, 0.9, 0.5, 1.45), "MULTIPLY")
+    graph.shade(
+        Base_Color=graph.mix(wet, colour, (0.2, 0.2, 0.16, 1), "MULTIPLY"),
+        Roughness=graph.remap(wet, 0, 1, rough, rough * 0.45),
+        Specular=0.3,
+    )
+    if bump:
+        graph.shade(Normal=graph.node("Bump", {"Height": height, "Distance": bump})[0])
+
+
 def stone(colour="#8a8781", scale=1):
     return _tinted("grit", colour, 0.45, 0.9, scale=scale, rough=0.8, bump=0.004)
 
@@ -243,6 +275,22 @@ def glass(graph, colour="#f2f8f8", rough=0.04, haze=0.03):
     clear = graph.node("BsdfTransparent", {0: linear(colour)})[0]
     body = graph.remap(facing, 0, 1, 0.04 + haze, 0.75 + haze / 4)
     graph.output(graph.node("MixShader", {0: body, 1: clear, 2: graph.shader.outputs[0]})[0])
+
+
+@_once
+def pane(graph, colour="#e6efec", sheen=0.03):
+    """Flat, tinted glass with slanting gleams, which mirrors no lamp and adds no noise."""
+    slant = graph.node(
+        "VectorMath", {0: graph.node("TexCoord")["Object"], 1: (5, 0, -3)}, operation="DOT_PRODUCT"
+    )[1]
+    bands = graph.node("TexNoise", {"W": slant, "Scale": 0.7, "Detail": 1.5}, noise_dimensions="1D")[0]
+    gleam = graph.node(
+        "Emission", {0: (0.75, 0.87, 1, 1), 1: graph.remap(bands, 0.48, 0.66, sheen / 8, sheen)}
+    )
+    graph.material.cycles.sample_as_light = False
+    graph.output(
+        graph.node("AddShader", {0: graph.node("BsdfTransparent", {0: linear(colour)})[0], 1: gleam[0]})[0]
+    )
 
 
 def ice(haze=0.35):
