@@ -39,7 +39,6 @@ public:
     std::vector<float> takeHeard();
 
     Desktop& desktop() { return desktop_; }
-    Game& game() { return game_; }
 
 private:
     bool isInputFree();

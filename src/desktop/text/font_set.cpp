@@ -7,6 +7,15 @@
 
 #include <array>
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its objects by offsets, which LeakSanitizer cannot follow: a pattern that Cairo's
+// cache still holds at exit would look lost.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+#endif
+
 namespace tesk {
 namespace {
 
@@ -54,6 +63,12 @@ FontSet::FontSet(Resources& resources)
     context_.reset(pango_font_map_create_context(map.get()));
     pango_context_set_language(context(), pango_language_from_string("en")); // not the user's, which varies
     switchOffHinting(context());
+}
+
+// A font map does not let go of its configuration by itself.
+FontSet::~FontSet()
+{
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context())), nullptr);
 }
 
 std::string FontSet::families(const std::string& path) const
