@@ -9,7 +9,7 @@ import math
 
 import bpy
 import numpy as np
-from mathutils import Matrix, Vector
+from mathutils import Euler, Matrix, Vector
 
 from kit import stage
 
@@ -47,6 +47,12 @@ class Camera:
         self.object.rotation_euler = self.rotation.to_euler()
         bpy.context.scene.collection.objects.link(self.object)
         bpy.context.scene.camera = self.object
+
+    @classmethod
+    def orbiting(cls, subject, distance, right, up, **options):
+        """A camera that looks at a place from the front, carried `right` and `up` around it by degrees."""
+        swing = Euler((-math.radians(up), 0, math.radians(right))).to_matrix()
+        return cls(Vector(subject) + swing @ Vector((0, -distance, 0)), subject, **options)
 
     @classmethod
     def framing(cls, thing, rect, direction=(0, -1, 0), lens=50, roll=0):

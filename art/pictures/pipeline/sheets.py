@@ -29,6 +29,9 @@ def _layers(output):
     view = output.view
     beneath = {**view.defaults, **output.beneath}
     earlier = view.outputs[: view.outputs.index(output)]
+    for each in earlier:
+        if each.kind == "overlay" and each.state == output.beneath:
+            return [*_layers(each), output]
     shown = [
         each
         for each in earlier

@@ -126,7 +126,7 @@ def _paint_night(pen):
     _wash(pen, _ridge(47, 2.5, 1), 44, 60, ("#aebfdc", "#8199c4"), chance)
     _wash(pen, _ridge(55, 2, 4), 52, 76, ("#eef1f4", "#cfdaec", "#9fb3d6"), chance)
 
-    _halo(pen, MOON, 17, 0.4)
+    _halo(pen, (MOON[0] - 3, MOON[1]), 17, 0.22)
     x, y = MOON
     crescent = s.arc(8.5, 55, 290, (x, y), 30) + s.arc(7.6, 271, 74, (x + 3, y - 0.6), 30)
     _wash(pen, crescent, y - 8, y + 8, ("#fff8d8", "#f2dc94"), chance)

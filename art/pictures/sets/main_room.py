@@ -96,7 +96,7 @@ def ceiling(holes=()):
         boards += [s.span(x, y, (HEIGHT, HEIGHT + 0.03), wood, grain="y") for y in _runs(-WIDTH, 0, gaps)]
     joists = [
         s.span((x - 0.06, x + 0.06), (-WIDTH, 0), (HEIGHT - 0.14, HEIGHT), m.dark_wood(), bevel=0.008)
-        for x in (-2.05, -0.68, 0.68, 2.05)
+        for x in (-0.85, 0.85)
     ]
     return s.group(boards, joists)
 
