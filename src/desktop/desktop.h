@@ -6,6 +6,7 @@
 #include "desktop/sound/mixer.h"
 #include "desktop/system/desktop_device.h"
 #include "desktop/system/files.h"
+#include "desktop/system/sample_adverts.h"
 #include "desktop/system/stage_dialogs.h"
 #include "desktop/text/pango_typesetter.h"
 #include "engine/engine.h"
@@ -32,6 +33,7 @@ struct Desktop {
     Mixer mixer;
     DocumentFolder documents;
     PreferenceFile preferences;
+    SampleAdverts adverts;
 
     Platform platform;
 };

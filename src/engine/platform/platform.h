@@ -2,6 +2,7 @@
 // pieces that it needs.
 #pragma once
 
+#include "engine/platform/adverts.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/device.h"
 #include "engine/platform/storage.h"
@@ -14,6 +15,7 @@ struct Platform {
     Audio& audio;
     Documents& documents;
     Preferences& preferences;
+    Adverts& adverts;
 };
 
 } // namespace tesk

@@ -65,7 +65,7 @@ std::string Str::text(std::string_view key) const
 void Str::setFont()
 {
     const bool isChinese = language_ == "zh_Hans" || language_ == "zh_Hant";
-    font_ = isChinese ? "font/DroidSansFallback.ttf" : "font/mplus-1m-regular.ttf";
+    font_ = isChinese ? "font/DroidSansFallback.ttf" : usualFont;
 }
 
 TextStyle Str::style(double size, double width, Align align) const

@@ -14,6 +14,9 @@ class Resources;
 
 class Str {
 public:
+    // The font of every language but Chinese, and of the labels that are never translated.
+    static constexpr const char* usualFont = "font/mplus-1m-regular.ttf";
+
     // Selects the stored language, or without one the device's, and chooses its font.
     Str(Resources& resources, const DeviceInfo& device, const std::optional<std::string>& stored);
     Str(const Str&) = delete;

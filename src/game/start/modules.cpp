@@ -13,6 +13,13 @@ Modules::Modules(Engine& gameEngine, const Platform& gamePlatform)
 
     initEndingTexts(shared, str);
     buildPillar(shared.pillarGrp, black);
+
+    generalMenuPanel.onLanguageChange([this] {
+        initEndingTexts(shared, str);
+        onScene.hideComment();
+        onScene.setText();
+        subButton.setAlphaForLang();
+    });
 }
 
 } // namespace tesk

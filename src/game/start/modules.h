@@ -6,14 +6,21 @@
 
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "game/hints/hint_reward.h"
+#include "game/hud/now_available_btn_param.h"
 #include "game/hud/on_panel.h"
 #include "game/hud/on_scene.h"
 #include "game/hud/shared_objects.h"
 #include "game/hud/spinner.h"
+#include "game/hud/sub_button.h"
 #include "game/hud/util.h"
+#include "game/menu/general_menu_panel.h"
 #include "game/record/saver.h"
 #include "game/services/alerts.h"
+#include "game/services/bbs_lsn.h"
 #include "game/services/fire_loops.h"
+#include "game/services/links.h"
+#include "game/services/pubmesh.h"
 #include "game/services/scenes.h"
 #include "game/services/sound.h"
 #include "game/services/str.h"
@@ -38,6 +45,11 @@ struct Modules {
     Scenes scenes{engine.scenes};
     Alerts alerts{platform.dialogs, platform.device, str};
     FireLoops fireLoops{platform.audio, clock, record, sound, scenes};
+    Pubmesh pubmesh{{platform.adverts, platform.device, platform.preferences, clock, sound,
+                     systemEvent.isInterStitialShow, [this] { spinner.start(); },
+                     [this] { spinner.stop(); }}};
+    Links links{platform.device, pubmesh, alerts};
+    BBSLsn bbsLsn{links, engine.random, sound};
 
     // The stage above the scenes.
     SharedObjects shared{engine.stage.root(), engine.resources, ScreenClass::of(device)};
@@ -45,6 +57,11 @@ struct Modules {
     OnPanel onPanel{shared.onPanelGrp, str};
     Util util{shared};
     Spinner spinner{shared.spinnerGrp, centred({32, 96}, 64, 64)};
+    NowAvailableBtnParam nowAvailableBtn{links, sound, device.country};
+    SubButton subButton{shared.subButtonGrp, str, sound, bbsLsn, [this] { hintReward.view(); }};
+    GeneralMenuPanel generalMenuPanel{
+        {clock, record.setting, sound, str, scenes, pubmesh, links, shared, util, spinner}};
+    HintReward hintReward{shared.HintRewardGrp, {clock, record, sound, str, pubmesh, links, spinner}};
 };
 
 } // namespace tesk
