@@ -4,6 +4,7 @@ from pathlib import Path
 
 import controls
 import effects
+import letters
 import logos
 import windows
 
@@ -11,7 +12,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def main():
-    for module in (controls, windows, logos, effects):
+    for module in (controls, windows, logos, letters, effects):
         for path, canvas in module.pictures():
             canvas.export(ASSETS / path)
 

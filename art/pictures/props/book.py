@@ -2,6 +2,7 @@
 
 from kit import materials as m
 from kit import shapes as s
+from kit import stage
 from props import drawings, signs
 
 WIDTH, THICKNESS, HEIGHT = 0.17, 0.04, 0.22
@@ -56,17 +57,48 @@ def _strap(undone):
     return flap, s.box((0.003, THICKNESS + 0.002, 0.028), hide, at=(edge, THICKNESS / 2 - 0.001, 0))
 
 
+LOCK_AT = 0.026
+DIALS = (-0.0195, -0.0065, 0.0065, 0.0195)
+BUTTON_REACH = 0.0142
+
+
+def _dial(x):
+    ivory = m.plastic("#f3ecd8", 0.6)
+    rims = [
+        s.torus(0.0103, 0.0004, m.steel(), axis="x", sides=64, at=(x + side * 0.0047, 0.004, 0))
+        for side in (-1, 1)
+    ]
+    parts = [s.cylinder(0.0105, 0.009, ivory, axis="x", sides=64, bevel=0.0003, at=(x, 0.004, 0)), rims]
+    for way, tag in ((1, "up"), (-1, "down")):
+        arrow = [(0, way * 0.0033), (-0.0043, -way * 0.0029), (0.0043, -way * 0.0029)]
+        at = (x, -0.006, way * BUTTON_REACH)
+        parts.append(s.outline(arrow, 0.0002, m.plain("#22170c"), at=at))
+        parts.append(stage.tag(s.place(s.outline(arrow, 0.002, m.steel(0.35), at=at), scale=0.8), tag))
+    return parts
+
+
 def _lock():
-    brass = m.brass(scale=2)
-    parts = [s.outline(s.rounded(0.062, 0.044, 0.006), 0.008, brass, at=(0, -0.002, 0))]
-    for x in (-0.0195, -0.0065, 0.0065, 0.0195):
-        parts.append(s.box((0.0112, 0.001, 0.021), m.plain("#120e0a"), at=(x, -0.006, 0)))
-        parts.append(s.cylinder(0.0105, 0.009, m.plastic("#e9dfc4"), axis="x", sides=14, at=(x, 0.0005, 0)))
-        parts += [
-            s.text(sign, 0.006, m.plain("#3a2a14"), at=(x, -0.006, z))
-            for sign, z in (("▲", 0.015), ("▼", -0.015))
-        ]
-    return s.group(parts, at=(0.026, 0, 0))
+    brass, dark = m.brass(0.36, 0.3, 3), m.plain("#120e0a")
+    windows = [s.rounded(0.0112, 0.0165, 0.001, (x, 0)) for x in DIALS]
+    border = s.outline(
+        s.rounded(0.058, 0.04, 0.004),
+        0.0002,
+        m.metal("#5e4520"),
+        [s.rounded(0.0573, 0.0393, 0.0037)],
+        at=(0, -0.006, 0),
+    )
+    return s.group(
+        s.outline(s.rounded(0.062, 0.044, 0.006), 0.008, brass, windows, 0.0006, at=(0, -0.002, 0)),
+        s.box((0.056, 0.001, 0.02), dark, at=(0, -0.001, 0)),
+        border,
+        [
+            s.screw(0.0012, m.steel(), 4000 * (x + z), at=(x, -0.006, z))
+            for x in (-0.0262, 0.0262)
+            for z in (-0.0172, 0.0172)
+        ],
+        [_dial(x) for x in DIALS],
+        at=(LOCK_AT, 0, 0),
+    )
 
 
 def book(lock="shut"):
@@ -95,7 +127,7 @@ def book(lock="shut"):
         )
         for way in (-1, 1)
     ]
-    tooling = s.decal(WIDTH, HEIGHT, _tooling, rough=0.4, metal=0.6, at=(0, -0.0001, 0))
+    tooling = s.decal(WIDTH, HEIGHT, _tooling, pixels=2000, rough=0.4, metal=0.6, at=(0, -0.0001, 0))
     clasp = []
     if lock:
         flap, side = _strap(lock == "undone")

@@ -9,6 +9,7 @@ from props import signs
 from props.signs import colour, line, pen
 
 INK = "#2a2019"
+PAGE_PAPER, PAGE_TEAR = "#e6d8b2", 4
 TRACING_PAPER = "#dfe2dc"
 # The switches that the memo shows on, and what the last paper puts in the book lock's four windows.
 MEMO_UPPER, MEMO_LOWER = (1, 4, 5), (2, 4)
@@ -228,7 +229,7 @@ def newspaper(context):
 
 
 def torn_page(context, morning):
-    old_paper(context, 300, 200, "#eee0b8" if morning else "#ddd0b0", "trbl", 6)
+    old_paper(context, 300, 200, PAGE_PAPER, "trbl", PAGE_TEAR)
     colour(context, "#c9a65e" if morning else "#27304a")
     context.rectangle(22, 20, 256, 160)
     context.fill()

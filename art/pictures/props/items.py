@@ -5,10 +5,10 @@ Models are life-size and face -Y; for other states (an open padlock, the hex key
 
 from functools import partial
 
-import bpy
 from mathutils import Vector
 
 from kit import shapes as s
+from kit import stage
 from props import book, household, keys, papers, puzzles, tools
 
 MODELS = {
@@ -61,10 +61,8 @@ MODELS = {
 
 def bounds(thing):
     """The lowest and the highest corner of everything in a group, in the world."""
-    bpy.context.view_layer.update()
-    solids = [each for each in (thing, *thing.children_recursive) if each.type == "MESH"]
-    points = [solid.matrix_world @ vertex.co for solid in solids for vertex in solid.data.vertices]
-    return [Vector(map(pick, zip(*points))) for pick in (min, max)]
+    axes = list(zip(*stage.vertices(thing)))
+    return [Vector(map(pick, axes)) for pick in (min, max)]
 
 
 def item(number, at=s.ORIGIN, turn=s.ORIGIN, size=None, resting=False, **state):

@@ -39,14 +39,14 @@ def _case(face):
     return shell, plate, [screws, aerial, tip]
 
 
-def _switch(x, y, is_set, colour=signs.KNOB_COLOUR):
+def _switch(x, y, is_set, colour=signs.KNOB_COLOUR, mark=signs.SET_COLOUR):
     plastic = m.plastic(colour)
     ribs = [_pad(x, y + signs.KNOB_TRAVEL + rib, 16, 2, 0.9, 2.4, plastic, 4) for rib in (-5, 0, 5)]
     knob = s.group(_pad(x, y + signs.KNOB_TRAVEL, 21, 20, 3, 8, plastic, bevel=1.4), ribs)
     return [
         _pad(x, y, signs.SLOT[0] + 4, signs.SLOT[1] + 4, 5, 1.2, m.steel()),
         _pad(x, y, *signs.SLOT, 3, 1.6, m.plain(signs.SLOT_COLOUR, 0.9)),
-        _pad(x, y + signs.KNOB_TRAVEL, 17, 16, 3, 2, m.plain(signs.SET_COLOUR)),
+        _pad(x, y + signs.KNOB_TRAVEL, 17, 16, 3, 2, m.plain(mark)),
         s.move(knob, _spot(0, -2 * signs.KNOB_TRAVEL * is_set)),
     ]
 
@@ -80,7 +80,7 @@ def remote(switches=(), power=False, lamp=None):
         _case(1),
         s.decal(*size, _remote_print, signs.REMOTE, at=_spot(0, 0, 0.1)),
         [_switch(x, y, number in switches) for number, (x, y) in enumerate(places, 1)],
-        _switch(*signs.POWER, power, "#b9352a"),
+        _switch(*signs.POWER, power, "#b9352a", "#8fd694"),
         _lamp(signs.LAMPS[0], "#4a1512", "#ff3018", lamp == "standby"),
         _lamp(signs.LAMPS[1], "#14351d", "#40ff60", lamp == "power"),
     )
@@ -179,6 +179,6 @@ def tube_box(opened=False, with_lever=True):
     ]
     catch = s.box((0.022, 0.018, 0.003), m.brass(), at=(0, LID + 0.01, -height / 2))
     lid = s.group(_lid(), with_lever and lever())
-    s.rotate(lid, (-112 * opened, 0, 0), about=(0, LID, height / 2))
+    s.rotate(lid, (-88 * opened, 0, 0), about=(0, LID, height / 2))
     brush = opened and s.place(tools.brush(), (-0.008, 0.02, 0.008), (20, -8, 0), 0.85)
     return s.group(case, corners, catch, lid, brush)

@@ -117,8 +117,8 @@ def brush():
     chance, tufts = random.Random(34), []
     for shade in ("#d9c08a", "#c4a468", "#e3d0a2"):
         hairs = [
-            (chance.gauss(0, 0.0016), chance.gauss(0, 0.0016), -chance.uniform(0.028, 0.032))
-            for _ in range(14)
+            (chance.gauss(0, 0.0021), chance.gauss(0, 0.0021), -chance.uniform(0.028, 0.032))
+            for _ in range(30)
         ]
         tufts.append(
             s.group([s.tube([(x / 2, y / 2, 0), (x, y, z)], 0.0005, m.plain(shade), 4) for x, y, z in hairs])
