@@ -89,6 +89,8 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> commands{
     {"move", finger<TouchPhase::moved>},
     {"up", finger<TouchPhase::ended>},
     {"touch", [](Driver& driver, Arguments& arguments) { driver.touch(arguments.rest()); }},
+    {"select",
+     [](Driver& driver, Arguments& arguments) { driver.select(arguments.next<int>("an item number")); }},
     {"wait", wait},
     {"settle", [](Driver& driver, Arguments&) { driver.settle(); }},
     {"alert",

@@ -2,8 +2,10 @@
 
 #include "desktop/sound/speaker.h"
 #include "drive/outlines.h"
+#include "game/inventory/item_panel.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -67,6 +69,32 @@ void Driver::touch(const std::string& target)
     throw std::runtime_error(fmt::format("no such target in reach in \"{}\", only:{}",
                                          desktop_.engine.scenes.current(),
                                          others.empty() ? " none" : others));
+}
+
+void Driver::select(int number)
+{
+    if (state("/selected") == number)
+        return;
+    const auto held = state("/record/content/item").get<std::vector<int>>();
+    if (std::ranges::find(held, number) == held.end())
+        throw std::runtime_error("that item is not held");
+
+    const auto isOnShow = [this](int item) {
+        const auto targets = desktop_.engine.stage.targets();
+        const std::string icon = ItemPanel::iconName(static_cast<Item>(item));
+        return std::ranges::find(targets, icon, &Stage::Target::name) != targets.end();
+    };
+    const auto press = [this](const char* button) {
+        touch(button);
+        wait(ItemPanel::moveSpeed);
+    };
+
+    wait(ItemPanel::moveSpeed); // the bar ignores taps while it slides, as it does after a change of scene
+    if (std::ranges::none_of(held, isOnShow))
+        press("showItemBtn");
+    for (std::size_t tries = 0; tries < held.size() && !isOnShow(number); ++tries)
+        press("switchLineBtn");
+    touch(ItemPanel::iconName(static_cast<Item>(number)));
 }
 
 void Driver::wait(Ms time)

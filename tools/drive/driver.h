@@ -26,6 +26,7 @@ public:
     void finger(TouchPhase phase, Vec2 at);
     void tap(Vec2 at);
     void touch(const std::string& target);
+    void select(int number);
     void wait(Ms time);
     void settle();
     void answerAlert(int button);

@@ -29,8 +29,8 @@ Json Game::inspect() const
 
     return {
         {"record", game.record.toJson()},
-        {"selected", itemNumber(Item::none)},
-        {"focus", itemNumber(Item::none)},
+        {"selected", itemNumber(game.focusItem.getSelectItemNum())},
+        {"focus", itemNumber(game.focusItem.getFocusItemNum())},
         {"blocked", game.onPanel.isCovering() || game.util.isScreenDisabled() || game.spinner.isSpinning()},
         {"comment", comment ? Json(*comment) : Json()},
         {"sounds", sounds},

@@ -18,6 +18,8 @@ Modules::Modules(Engine& gameEngine, const Platform& gamePlatform)
         initEndingTexts(shared, str);
         onScene.hideComment();
         onScene.setText();
+        itemPanel.setText();
+        itemPanel.hide();
         subButton.setAlphaForLang();
     });
 }

@@ -14,6 +14,7 @@
 #include "game/hud/spinner.h"
 #include "game/hud/sub_button.h"
 #include "game/hud/util.h"
+#include "game/inventory/item_panel.h"
 #include "game/menu/general_menu_panel.h"
 #include "game/record/saver.h"
 #include "game/services/alerts.h"
@@ -55,6 +56,8 @@ struct Modules {
     SharedObjects shared{engine.stage.root(), engine.resources, ScreenClass::of(device)};
     OnScene onScene{shared.onSceneGrp, clock, str};
     OnPanel onPanel{shared.onPanelGrp, str};
+    FocusItem focusItem{shared.itemPanelGrp, clock, sound, str};
+    ItemPanel itemPanel{shared.itemPanelGrp, shared.screen, clock, record, sound, onScene, focusItem};
     Util util{shared};
     Spinner spinner{shared.spinnerGrp, centred({32, 96}, 64, 64)};
     NowAvailableBtnParam nowAvailableBtn{links, sound, device.country};
