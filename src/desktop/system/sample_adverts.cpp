@@ -10,8 +10,8 @@ constexpr Ms retryTime = 30s;
 constexpr Ms presentTime = 100ms;
 constexpr Ms videoTime = 5000ms;
 
-// At the foot of the lower letterbox bar. It lets touches through.
-constexpr Place bannerPlace = centred({W / 2, H - 6}, 120, 10);
+// In the lower letterbox bar, beside the item button. It lets touches through.
+constexpr Place bannerPlace = centred({288, 299}, 240, 30);
 constexpr Rect progressBar{120, 220, 240, 6};
 
 constexpr Color cardFill{0.17, 0.24, 0.25};
@@ -77,7 +77,7 @@ void SampleAdverts::showBannerIfReady()
     if (!isBannerWanted_ || !isLoaded(AdvertType::banner) || !banner_.children().empty())
         return;
     banner_.addRect(bannerPlace, cardFill, 2);
-    banner_.addText("Sample banner", {.size = 7}, bannerPlace.at).setFill(ivory);
+    banner_.addText("Sample banner", {.size = 12}, bannerPlace.at).setFill(ivory);
 }
 
 void SampleAdverts::present(AdvertType type, const std::string& placement)

@@ -18,6 +18,7 @@ constexpr double closeButtonSide = 45;
 constexpr double iconColumn = 380;
 
 constexpr Color entryFill{0.98, 0.96, 0.91};
+constexpr Color entryEdge{0.76, 0.63, 0.35};
 constexpr Color pressedLabel{0.6, 0, 0};
 constexpr Color greyedLabel{0.6, 0.6, 0.6, 0.6};
 
@@ -87,8 +88,11 @@ void GeneralMenuPanel::setButtons()
 // An entry without an action is greyed.
 void GeneralMenuPanel::addEntry(const char* key, double y, Action action)
 {
+    // The entries overlap a little, so only an edge tells one from the next.
+    const Place place = centred({160, y}, 150, 32);
+    entries_.addRect(centred(place.at, place.size.x + 1.5, place.size.y + 1.5), entryEdge, 2.5);
     addButton(entries_, ShapeButton{.id = key,
-                                    .place = centred({160, y}, 150, 32),
+                                    .place = place,
                                     .fill = entryFill,
                                     .pressedFill = entryFill,
                                     .label = game_.str.text(key),
