@@ -20,7 +20,7 @@ OnPanel::OnPanel(Node group, const Str& str)
 void OnPanel::getItem(const std::string& img, Vec2 size, const std::string& name, Action hideOnComplete)
 {
     const auto dismiss = [this, hideOnComplete] {
-        panels_.removeChildren();
+        dismissPanels();
         if (hideOnComplete)
             hideOnComplete();
     };

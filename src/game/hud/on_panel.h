@@ -20,6 +20,8 @@ public:
     // With the item's own picture and name.
     void getItem(Item item, Vec2 size = usualSize, Action hideOnComplete = {});
 
+    void dismissPanels() { panels_.removeChildren(); }
+
     // Calls do not nest.
     void showCover();
     void hideCover();

@@ -75,7 +75,9 @@ std::optional<Item> itemNumbered(int number)
 
 std::string itemPicture(Item item)
 {
-    return std::string("img/item/item_") + entry(item).picture + ".png";
+    // The close-ups of these two are built in layers; the whole thing has a picture of its own.
+    const char* variant = item == Item::rimokon ? "0" : item == Item::tubebox ? "6" : "";
+    return std::string("img/item/item_") + entry(item).picture + variant + ".png";
 }
 
 std::string itemIcon(Item item)

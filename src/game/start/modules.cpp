@@ -2,6 +2,7 @@
 
 #include "game/hud/ending_texts.h"
 #include "game/hud/pillar.h"
+#include "game/rooms/room_scenes.h"
 
 namespace tesk {
 
@@ -13,6 +14,7 @@ Modules::Modules(Engine& gameEngine, const Platform& gamePlatform)
 
     initEndingTexts(shared, str);
     buildPillar(shared.pillarGrp, black);
+    addRoomScenes(rooms);
 
     generalMenuPanel.onLanguageChange([this] {
         initEndingTexts(shared, str);

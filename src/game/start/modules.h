@@ -17,6 +17,7 @@
 #include "game/inventory/item_panel.h"
 #include "game/menu/general_menu_panel.h"
 #include "game/record/saver.h"
+#include "game/rooms/room_services.h"
 #include "game/services/alerts.h"
 #include "game/services/bbs_lsn.h"
 #include "game/services/fire_loops.h"
@@ -65,6 +66,28 @@ struct Modules {
     GeneralMenuPanel generalMenuPanel{
         {clock, record.setting, sound, str, scenes, pubmesh, links, shared, util, spinner}};
     HintReward hintReward{shared.HintRewardGrp, {clock, record, sound, str, pubmesh, links, spinner}};
+
+    RoomServices rooms{clock,
+                       engine.resources,
+                       platform.dialogs,
+                       saver,
+                       record,
+                       scenes,
+                       str,
+                       sound,
+                       fireLoops,
+                       alerts,
+                       pubmesh,
+                       links,
+                       bbsLsn,
+                       shared,
+                       onScene,
+                       onPanel,
+                       util,
+                       itemPanel,
+                       subButton,
+                       nowAvailableBtn,
+                       generalMenuPanel};
 };
 
 } // namespace tesk

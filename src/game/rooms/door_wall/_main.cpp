@@ -1,0 +1,33 @@
+// Wall A: the exit door between the light box and the wall box, and the wooden box in the corner.
+#include "game/rooms/rooms.h"
+
+namespace tesk::rooms {
+
+void _main(const Room& room)
+{
+    const Condition barDown = room.is(Flag::door_drop_padlock, 2);
+    const Condition chainOff = room.is(Flag::main_a_door_key);
+    room.set(Flag::door_open_close, 0);
+
+    room.background("img/scene/main_a.jpg");
+    room.lamp("img/scene/main_a1.png", {70, 0, 140, 130}, Flag::light_switch6);
+    room.lamp("img/scene/main_a2.png", {270, 0, 140, 130}, Flag::light_switch1);
+    room.overlay("img/scene/main_a4.jpg", {252, 186, 50, 28}, !barDown);
+    room.overlay("img/scene/main_a5.jpg", {256, 188, 24, 30}, room.is(Flag::door_drop_padlock, 0));
+    room.overlay("img/scene/main_a6.jpg", {274, 186, 28, 48}, barDown && room.notTaken(Item::ironbar));
+    room.overlay("img/scene/main_a7.jpg", {256, 138, 46, 47}, !chainOff);
+    room.overlay("img/scene/main_a8.jpg", {236, 235, 68, 26}, chainOff && room.notTaken(Item::nankinjou));
+    room.overlay("img/scene/main_a3.jpg", {236, 235, 68, 26}, chainOff && room.is(Flag::item_nankinjou));
+
+    room.zoom("light_box", {125, 98, 52, 50}, Scene::main_a_light);
+    room.zoom("wall_box", {305, 95, 56, 56}, Scene::main_a_wallbox);
+    room.zoom("door", {188, 60, 106, 180}, Scene::main_a_door);
+    room.zoom("chain_padlock", {245, 226, 55, 42}, Scene::main_a_jou, chainOff);
+    room.zoom("wooden_box", {40, 180, 120, 80}, Scene::main_a_woodbox);
+
+    room.up(Scene::main_a_ue);
+    room.arrow(ArrowName::left, [=] { room.go(Scene::main_d, steps::stride); });
+    room.arrow(ArrowName::right, [=] { room.go(Scene::main_b, {Se::footstep_sound, Se::footstep_sound3}); });
+}
+
+} // namespace tesk::rooms
