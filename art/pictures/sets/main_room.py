@@ -93,7 +93,7 @@ def ceiling(holes=()):
     for index in range(count):
         x = (-HALF + WIDTH * index / count + 0.002, -HALF + WIDTH * (index + 1) / count - 0.002)
         gaps = [sorted(hole[2:]) for hole in holes if hole[0] < sum(x) / 2 < hole[1]]
-        boards += [s.span(x, y, (HEIGHT, HEIGHT + 0.03), wood, grain="y") for y in _runs(-WIDTH, 0, gaps)]
+        boards += [s.span(x, y, (HEIGHT, HEIGHT + 0.03), wood, grain="y") for y in runs(-WIDTH, 0, gaps)]
     joists = [
         s.span((x - 0.06, x + 0.06), (-WIDTH, 0), (HEIGHT - 0.14, HEIGHT), m.dark_wood(), bevel=0.008)
         for x in (-0.85, 0.85)
@@ -111,8 +111,8 @@ def wall(openings=()):
     timber = m.dark_wood()
     return s.group(
         plaster,
-        [_wainscot(*run) for run in _runs(-HALF, HALF, _crossing(openings, 0, WAINSCOT))],
-        [_beam(run) for run in _runs(-HALF, HALF, _crossing(openings, *BEAM))],
+        [_wainscot(*run) for run in runs(-HALF, HALF, _crossing(openings, 0, WAINSCOT))],
+        [_beam(run) for run in runs(-HALF, HALF, _crossing(openings, *BEAM))],
         s.span((-HALF, HALF), (-0.07, 0), (HEIGHT - 0.16, HEIGHT), timber, bevel=0.008),
         s.span((-HALF, -HALF + POST), (-POST, 0), (0, HEIGHT), timber, bevel=0.01),
         s.span((-HALF, -HALF + POST + 0.015), (-POST - 0.015, 0), (0, 0.17), timber, bevel=0.008, grain="z"),
@@ -192,7 +192,7 @@ def _crossing(openings, low, high):
     return [(left, right) for left, right, bottom, top in openings if bottom < high and top > low]
 
 
-def _runs(start, end, gaps):
+def runs(start, end, gaps):
     """What is left of a range when gaps are taken out of it."""
     stops = [start, *(side for gap in sorted(gaps) for side in gap), end]
     return [(a, b) for a, b in zip(stops[::2], stops[1::2]) if b - a > 0.01]
