@@ -19,6 +19,7 @@ struct TextStyle {
     double width = 0;   // lines wrap here; 0 makes the box as wide as the text
     Align align = Align::left;
     double height = 0; // cuts the text off; 0 makes the box as tall as the text
+    bool bold = false;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

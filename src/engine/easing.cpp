@@ -34,6 +34,10 @@ double inQuad(double t)
 {
     return t * t;
 }
+double inQuart(double t)
+{
+    return t * t * t * t;
+}
 double outQuad(double t)
 {
     return 1 - inQuad(1 - t);

@@ -8,6 +8,7 @@ using Easing = double (*)(double);
 namespace ease {
 double linear(double t);
 double inQuad(double t);
+double inQuart(double t);
 double outQuad(double t);
 double inOutQuad(double t);
 double inOutSine(double t);

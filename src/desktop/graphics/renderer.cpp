@@ -162,8 +162,8 @@ void Renderer::draw(const DrawItem& item, const TextDraw& text)
         std::min(view_.a * std::exp2(doublings), largestRaster / std::max(item.box.width, item.box.height));
 
     const TextStyle& style = text.style;
-    const std::string key = fmt::format("text {} {} {} {} {} {} {}", scale, style.font, style.size,
-                                        style.width, style.height, int(style.align), text.text);
+    const std::string key = fmt::format("text {} {} {} {} {} {} {} {}", scale, style.font, style.size,
+                                        style.width, style.height, int(style.align), style.bold, text.text);
     auto* entry = cache_.find(key);
     if (!entry) {
         auto raster = typesetter_.rasterise(text.text, style, scale);

@@ -25,6 +25,12 @@ constexpr std::array fallbackChain{
     "font/thai.ttf",   FontSet::chinese,    "font/hangul.ttf",
 };
 
+// The fonts come in one weight, so bold is made by thickening it.
+constexpr const char* syntheticBold = R"(<fontconfig><match target="font">
+    <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden"><bool>true</bool></edit>
+</match></fontconfig>)";
+
 // Returns the family of the font.
 std::string addFont(FcConfig* config, const std::string& file)
 {
@@ -54,6 +60,7 @@ void switchOffHinting(PangoContext* context)
 FontSet::FontSet(Resources& resources)
 {
     const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(syntheticBold), true);
     for (const char* path : fallbackChain)
         if (const auto file = resources.find(path))
             familyByPath_[path] = addFont(config.get(), *file);

@@ -73,6 +73,7 @@ Layout layOut(const FontSet& fonts, const std::string& bytes, const TextStyle& s
     const std::string families = fonts.families(style.font.empty() ? systemFontFor(text) : style.font);
     pango_font_description_set_family(font.get(), families.c_str());
     pango_font_description_set_absolute_size(font.get(), style.size * pangoPerUnit);
+    pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
 
     Layout layout(pango_layout_new(fonts.context()));
     pango_layout_set_font_description(layout.get(), font.get());

@@ -13,7 +13,7 @@ void Util::disableScreen(bool disabled)
 
 bool Util::isScreenDisabled() const
 {
-    return shared_.blackRect.isHitTestable();
+    return shared_.blackRect.isHitTestable() || shared_.blackRect.alpha() > 0;
 }
 
 void Util::validateBlackOutScene(Scene arriving)

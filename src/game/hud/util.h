@@ -15,6 +15,7 @@ public:
 
     // Blocks every touch, those on the menu too. Calls do not nest.
     void disableScreen(bool disabled);
+    // Also true while the blocker is seen as a curtain, which takes every touch as well.
     bool isScreenDisabled() const;
 
     // Stops the black-out and lifts its curtain, unless the arriving scene is one of the fall's.

@@ -60,6 +60,16 @@ std::optional<std::string> readString(Json& table, const char* key)
     return value.is_null() ? std::nullopt : std::optional(value.get<std::string>());
 }
 
+// A continue point that names no room still marks a game in progress, which must not be lost.
+std::optional<Scene> readContinueScene(const Json& content)
+{
+    const Json stored = content.value("continue_scene", Json());
+    if (stored.is_null() || stored == false)
+        return std::nullopt;
+    const auto scene = stored.is_string() ? sceneNamed(stored.get<std::string>()) : std::nullopt;
+    return scene && isRoomScene(*scene) ? *scene : Scene::_main;
+}
+
 Json readList(const Json& table, const char* key)
 {
     const Json value = table.value(key, Json());
@@ -152,9 +162,7 @@ void Record::readContent(Json& content)
         if (const auto item = itemNumbered(wholeNumber(number).value_or(0)))
             addItem(*item);
 
-    const auto scene = sceneNamed(readString(content, "continue_scene").value_or(""));
-    if (scene && isRoomScene(*scene))
-        continueScene_ = scene;
+    continueScene_ = readContinueScene(content);
 
     const Json hints = typed(content, "rewarded_hints", &Json::is_object);
     for (const auto& [hint, mark] : hints.items())

@@ -35,6 +35,10 @@ void leaveSplash(Modules& game, Node splash)
 {
     game.clock.tween(splash,
                      {.alpha = 0, .time = splashFadeTime, .onComplete = [splash] { splash.remove(); }});
+    if (game.consent.isDue()) {
+        game.consent.ask(config::advertKeys);
+        return;
+    }
     game.pubmesh.init(config::advertKeys);
     game.clock.after(titleDelay,
                      [&game] { game.scenes.go(Scene::title, SceneEffect::crossFade, titleFadeTime); });

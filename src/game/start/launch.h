@@ -1,4 +1,5 @@
-// From the launch to the title: the device's set-up, the splash and the tracking prompt.
+// From the launch to the title: the device's set-up, the splash, the tracking prompt and the way to the
+// consent question.
 #pragma once
 
 namespace tesk {

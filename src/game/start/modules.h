@@ -6,6 +6,9 @@
 
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "game/front/consent.h"
+#include "game/front/opening.h"
+#include "game/front/title.h"
 #include "game/hints/hint_reward.h"
 #include "game/hud/now_available_btn_param.h"
 #include "game/hud/on_panel.h"
@@ -88,6 +91,30 @@ struct Modules {
                        subButton,
                        nowAvailableBtn,
                        generalMenuPanel};
+
+    // The scenes around play.
+    const FrontNeeds frontNeeds{clock,
+                                platform.device,
+                                platform.dialogs,
+                                platform.preferences,
+                                saver,
+                                sound,
+                                str,
+                                scenes,
+                                alerts,
+                                pubmesh,
+                                bbsLsn,
+                                shared,
+                                onPanel,
+                                util,
+                                spinner,
+                                nowAvailableBtn,
+                                subButton,
+                                generalMenuPanel,
+                                itemPanel};
+    Consent consent{frontNeeds};
+    Title title{frontNeeds, consent};
+    Opening opening{frontNeeds, engine.stage.root()};
 };
 
 } // namespace tesk

@@ -68,7 +68,7 @@ TEST(Record, RefusesWhatIsNoRecord)
 TEST(Record, ReadsValuesOfTheWrongTypeAsAbsent)
 {
     const Record record = Record::parse(R"({
-        "content": {"elevator": "1", "item": {"1": 5}, "takara_angou_num": "abc", "continue_scene": 3,
+        "content": {"elevator": "1", "item": {"1": 5}, "takara_angou_num": "abc",
                     "rewarded_hints": [1]},
         "setting": {"isSESoundOn": 1, "select_language": []}})")
                               .value();
@@ -88,8 +88,9 @@ TEST(Record, LetsNoImpossibleValueIntoPlay)
         EXPECT_TRUE(record.get(flag) == 0 && !record.is(flag, 0)) << flagName(flag);
     EXPECT_TRUE(record.is(Flag::box_hole9, 3) && record.is(Flag::light_key, 2));
 
-    EXPECT_FALSE(withContent(R"({"continue_scene": "scene.escape.cellar"})").continueScene());
-    EXPECT_FALSE(withContent(R"({"continue_scene": "scene.title"})").continueScene());
+    for (const std::string noRoom : {R"("scene.escape.cellar")", R"("scene.title")", R"("")", "3"})
+        EXPECT_EQ(withContent(R"({"continue_scene": )" + noRoom + "}").continueScene(), Scene::_main)
+            << noRoom;
 }
 
 TEST(Record, EditsTheFirstOccurrenceOfAnItemInPlace)
