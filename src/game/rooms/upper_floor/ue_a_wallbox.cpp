@@ -46,7 +46,7 @@ void ue_a_wallbox(const Room& room)
     room.pickUp("tube_box", {180, 115, 120, 90}, Item::tubebox, Room::usualItemSize, lock.open);
     room.hotspot("hook", {240, 20, 80, 80}, hookThere).does([=, &shared] {
         shared.spriteEventTimerHandler.cancel();
-        room.give(Item::hari);
+        room.give(Item::hari, {200, 200});
     });
     room.back(Scene::ue_a);
 }
