@@ -35,8 +35,7 @@ void FocusItem::view(Item item)
     hideComment();
     group_.setY(0);
     cleanUp();
-    if (build)
-        build(item);
+    build(item);
 }
 
 void FocusItem::hide()

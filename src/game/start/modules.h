@@ -17,7 +17,7 @@
 #include "game/hud/spinner.h"
 #include "game/hud/sub_button.h"
 #include "game/hud/util.h"
-#include "game/inventory/item_panel.h"
+#include "game/inventory/focus_item_content.h"
 #include "game/menu/general_menu_panel.h"
 #include "game/record/saver.h"
 #include "game/rooms/room_services.h"
@@ -63,6 +63,12 @@ struct Modules {
     FocusItem focusItem{shared.itemPanelGrp, clock, sound, str};
     ItemPanel itemPanel{shared.itemPanelGrp, shared.screen, clock, record, sound, onScene, focusItem};
     Util util{shared};
+    CloseUp closeUp{clock, record, sound, str, itemPanel, focusItem};
+    FocusItemContent focusItemContent{closeUp, {shared, scenes, util, [this] {
+                                                    generalMenuPanel.hideGeneralMenuBtn();
+                                                    subButton.hide();
+                                                    pubmesh.hideBanner();
+                                                }}};
     Spinner spinner{shared.spinnerGrp, centred({32, 96}, 64, 64)};
     NowAvailableBtnParam nowAvailableBtn{links, sound, device.country};
     SubButton subButton{shared.subButtonGrp, str, sound, bbsLsn, [this] { hintReward.view(); }};
