@@ -1,0 +1,198 @@
+#include "room_test.h"
+
+#include <map>
+
+namespace tesk {
+namespace {
+
+class RoomKitTest : public RoomTest {
+protected:
+    // Each shared picture or emitter that is on show.
+    std::vector<std::string> sharedOnShow()
+    {
+        std::vector<std::string> names;
+        for (const Node& node : driver().desktop().engine.stage.root().children())
+            if (node.children().empty() && node.alpha() > 0 && node.contentBounds().overlaps(screenRect))
+                names.push_back(node.id());
+        return names;
+    }
+};
+
+TEST_F(RoomKitTest, EverySceneOfPlayResumesAndLeavesNothingBehind)
+{
+    resumeIn(Scene::main_b);
+    leaveByTheMenu();
+    run("wait 5000");
+    const auto onTheTitle = sharedOnShow();
+
+    const Json allLit = {{"light_switch1", 1},    {"light_switch2", 1}, {"light_switch6", 1},
+                         {"light_switch7", 1},    {"husebox_on", 1},    {"main_d_stove", 2},
+                         {"main_d_stove_can", 2}, {"sita_ice", 1},      {"door_drop_padlock", 2},
+                         {"door_open_close", 1}};
+    for (const Scene scene : roomScenes) {
+        // No save names these, and they have no menu.
+        if (std::ranges::count(std::array{Scene::bad_end, Scene::normal_end, Scene::true_end,
+                                          Scene::title_room, Scene::title_room_book},
+                               scene))
+            continue;
+        SCOPED_TRACE(sceneName(scene));
+        resumeIn(scene, allLit, false);
+        EXPECT_TRUE(isIn(scene));
+        run("settle");
+        leaveByTheMenu();
+        run("wait 5000");
+        EXPECT_TRUE(isIn(Scene::title));
+        EXPECT_EQ(sharedOnShow(), onTheTitle);
+        EXPECT_EQ(state("/blocked"), false);
+        EXPECT_FALSE(canTouch("showItemBtn") || canTouch("arrowBottom"));
+    }
+}
+
+TEST_F(RoomKitTest, ARemoteLockWantsItsPatternThePowerAndTheBattery)
+{
+    const struct {
+        Scene scene;
+        std::vector<int> switches;
+        const char* prize;
+        Ms opensIn;
+    } boxes[] = {
+        {Scene::main_a_wallbox, {5, 6, 8}, "fuse", 750ms},
+        {Scene::main_c_picture, {2, 5, 8}, "paper", 650ms},
+        {Scene::ue_a_wallbox, {1, 7}, "tube_box", 750ms},
+        {Scene::ue_c_wall_iketa, {2, 3, 4, 8}, "page", 750ms},
+    };
+    for (const auto& box : boxes)
+        for (const std::string flaw : {"", "rimokon_onoff", "rimokon_battery", "rimokon_switch6"}) {
+            SCOPED_TRACE(sceneName(box.scene) + " " + flaw);
+            Json flags = {{"rimokon_onoff", 1},
+                          {"rimokon_battery", 1},
+                          {"picture_bolt1", 1},
+                          {"picture_bolt2", 1},
+                          {"nankinjou_tukeru", 1}};
+            for (const int number : box.switches)
+                flags["rimokon_switch" + std::to_string(number)] = 1;
+            if (!flaw.empty())
+                flags[flaw] = 1 - flags.value(flaw, 0);
+            resumeIn(box.scene, flags);
+            if (box.scene == Scene::main_c_picture)
+                run("touch picture");
+
+            run("touch switch");
+            EXPECT_EQ(timeUntilFree(), flaw.empty() ? box.opensIn : 100ms);
+            ASSERT_EQ(canTouch(box.prize), flaw.empty());
+            if (flaw.empty()) {
+                run("touch close_box");
+                EXPECT_FALSE(canTouch(box.prize));
+            }
+        }
+}
+
+TEST_F(RoomKitTest, AJiggleLastsWhileTheFingerIsDownEvenIfItSlipsOff)
+{
+    resumeIn(Scene::main_c_husebox);
+    run("down 200 150");
+    EXPECT_TRUE(shows("img/scene/main_c_husebox1.jpg"));
+    run("move 450 250");
+    EXPECT_FALSE(shows("img/scene/main_c_husebox1.jpg"));
+}
+
+TEST_F(RoomKitTest, TheShutterComesBackToRestAfterASecondTouch)
+{
+    resumeIn(Scene::main_c_ev_wall, {{"elevator", 1}});
+    const Json atRest = state("/pictures");
+    run("touch shutter \n wait 170");
+    EXPECT_NE(state("/pictures"), atRest);
+    run("touch shutter \n wait 1000");
+    EXPECT_EQ(state("/pictures"), atRest);
+}
+
+TEST_F(RoomKitTest, TheMatchOfAnEndedVisitShowsNoArrow)
+{
+    resumeIn(Scene::main_c_ev_hole, {{"elevator", 1}, {"item", {5}}});
+    run("select 5 \n touch dark");
+    leaveByTheMenu();
+    run("wait 5000");
+    EXPECT_FALSE(shows("img/UI/arrowBottom.png"));
+}
+
+TEST_F(RoomKitTest, CutScenesLandOnTheirMilliseconds)
+{
+    const struct {
+        Scene from;
+        Json flags;
+        const char* target;
+        Ms length;
+        Scene to;
+        std::map<std::string, int> lastHeard;
+    } cases[] = {
+        {Scene::ev_sita,
+         {{"husebox_on", 1}},
+         "lever",
+         8050ms,
+         Scene::ev_ue,
+         {{"elevator_sound2", 2250},
+          {"elevator_stop_sound", 5350},
+          {"ev_door1_sound", 6450},
+          {"elevator_start_sound", 7350},
+          {"ev_lever2_sound", 7550}}},
+        {Scene::ev_ue,
+         {{"husebox_on", 1}},
+         "lever",
+         8050ms,
+         Scene::ev_sita,
+         {{"elevator_start_sound", 7450}}},
+        {Scene::ev_ue,
+         {{"husebox_on", 1}, {"ue_c_hole", 1}},
+         "lever",
+         9850ms,
+         Scene::ev_naka,
+         {{"elevator_butukaru_sound2", 3250}, {"ev_door1_sound", 8250}, {"ev_lever2_sound", 9350}}},
+        {Scene::ev_naka,
+         {{"husebox_on", 1}},
+         "lever",
+         6850ms,
+         Scene::ev_ue,
+         {{"elevator_stop_sound", 4200}, {"ev_door1_sound", 5250}}},
+        {Scene::main_c_ev_wall_handle,
+         {{"main_c_crank_handle", 1}},
+         "crank",
+         6650ms,
+         Scene::main_c_ev_wall_handle,
+         {{"crank_handle_sound5", 500}}},
+        {Scene::ue_c_wall_iketa,
+         {{"ue_c_lever", 1}, {"nankinjou_tukeru", 1}},
+         "lever",
+         7100ms,
+         Scene::ue_c_wall_iketa,
+         {{"chain_sound2", 700}, {"chain_sound", 1000}, {"elevator_stop_sound", 6500}}},
+        {Scene::main_d_hasigo,
+         {{"stairs_lock", 1}, {"stairs_door_open", 1}},
+         "ladder",
+         1800ms,
+         Scene::ue_d_door,
+         {}},
+        {Scene::ue_d_door,
+         {{"stairs_lock", 1}, {"stairs_door_open", 1}},
+         "hatch",
+         1400ms,
+         Scene::main_d_hasigo,
+         {{"ladder_sound", 700}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(sceneName(c.from) + " to " + sceneName(c.to));
+        resumeIn(c.from, c.flags);
+        const int start = state("/ms");
+        driver().touch(c.target);
+        EXPECT_EQ(timeUntilFree(), c.length);
+        EXPECT_TRUE(isIn(c.to));
+
+        std::map<std::string, int> lastHeard;
+        for (const Json& sound : state("/sounds"))
+            if (c.lastHeard.contains(sound["name"]))
+                lastHeard[sound["name"]] = sound["ms"].get<int>() - start;
+        EXPECT_EQ(lastHeard, c.lastHeard);
+    }
+}
+
+} // namespace
+} // namespace tesk
