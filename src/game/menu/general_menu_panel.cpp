@@ -90,7 +90,7 @@ void GeneralMenuPanel::addEntry(const char* key, double y, Action action)
 {
     // The entries overlap a little, so only an edge tells one from the next.
     const Place place = centred({160, y}, 150, 32);
-    entries_.addRect(centred(place.at, place.size.x + 1.5, place.size.y + 1.5), entryEdge, 2.5);
+    entries_.addRect(centred(place.at, place.size.x + 2, place.size.y + 2), entryEdge, 3);
     addButton(entries_, ShapeButton{.id = key,
                                     .place = place,
                                     .fill = entryFill,
