@@ -79,22 +79,23 @@ void Driver::select(int number)
     if (std::ranges::find(held, number) == held.end())
         throw std::runtime_error("that item is not held");
 
-    const auto isOnShow = [this](int item) {
-        const auto targets = desktop_.engine.stage.targets();
-        const std::string icon = ItemPanel::iconName(static_cast<Item>(item));
-        return std::ranges::find(targets, icon, &Stage::Target::name) != targets.end();
+    const std::string icon = ItemPanel::iconPrefix + std::to_string(number);
+    const auto canReach = [this](const auto& isWanted) {
+        return std::ranges::any_of(desktop_.engine.stage.targets(), isWanted, &Stage::Target::name);
     };
+    const auto isAnyIcon = [](const std::string& name) { return name.starts_with(ItemPanel::iconPrefix); };
+    const auto isTheIcon = [&icon](const std::string& name) { return name == icon; };
     const auto press = [this](const char* button) {
         touch(button);
         wait(ItemPanel::moveSpeed);
     };
 
     wait(ItemPanel::moveSpeed); // the bar ignores taps while it slides, as it does after a change of scene
-    if (std::ranges::none_of(held, isOnShow))
+    if (!canReach(isAnyIcon))
         press("showItemBtn");
-    for (std::size_t tries = 0; tries < held.size() && !isOnShow(number); ++tries)
+    for (std::size_t tries = 0; tries < held.size() && !canReach(isTheIcon); ++tries)
         press("switchLineBtn");
-    touch(ItemPanel::iconName(static_cast<Item>(number)));
+    touch(icon);
 }
 
 void Driver::wait(Ms time)

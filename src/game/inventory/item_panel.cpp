@@ -31,11 +31,6 @@ constexpr Place slotPlace(int slot)
 
 } // namespace
 
-std::string ItemPanel::iconName(Item item)
-{
-    return "icon" + std::to_string(itemNumber(item));
-}
-
 ItemPanel::ItemPanel(Node group, const ScreenClass& screen, Scheduler& clock, Record& record, Sound& sound,
                      OnScene& onScene, FocusItem& focusItem)
     : clock_(clock), record_(record), sound_(sound), onScene_(onScene), focusItem_(focusItem),
@@ -126,7 +121,8 @@ Node ItemPanel::addLine(bool withSwitch)
 
 Node ItemPanel::addIcon(Item item, int line, int slot)
 {
-    const Node icon = lines_[line].addPicture(itemIcon(item), slotPlace(slot)).named(iconName(item));
+    const Node icon = lines_[line].addPicture(itemIcon(item), slotPlace(slot));
+    icon.named(iconPrefix + std::to_string(itemNumber(item)));
     return icon.onRelease([this, icon, item] { tapIcon(icon, item); });
 }
 

@@ -15,7 +15,7 @@ class ItemPanel {
 public:
     // The time that every slide of the bar takes.
     static constexpr Ms moveSpeed = 200ms;
-    static std::string iconName(Item item);
+    static constexpr const char* iconPrefix = "icon";
 
     // `focusItem` is in `group` already, so the bar stays usable above an open close-up.
     ItemPanel(Node group, const ScreenClass& screen, Scheduler& clock, Record& record, Sound& sound,

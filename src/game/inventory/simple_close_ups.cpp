@@ -6,7 +6,7 @@ namespace tesk {
 namespace {
 
 // Where the item stands within any of the pictures.
-constexpr Rect itemArea{130, 25, 220, 155};
+constexpr Rect itemArea{120, 20, 240, 160};
 constexpr Ms unfoldTime = 150ms;
 
 constexpr Place at(double y, double width, double height)
@@ -141,7 +141,9 @@ void can(Showing it)
 void matches(Showing it)
 {
     it.addSecond("match1.png");
-    it.onTap([it] { it.closeUp.sound.play(it.flip() ? Se::match_open_sound : Se::match_close_sound); });
+    constexpr Rect boxAndTray{140, 25, 255, 155};
+    it.onTap([it] { it.closeUp.sound.play(it.flip() ? Se::match_open_sound : Se::match_close_sound); },
+             boxAndTray);
 }
 
 void hexKey(Showing it)
@@ -206,7 +208,7 @@ void buildSimpleCloseUp(CloseUp& closeUp, const SharedObjects& shared, Item item
     case Item::hari:
     case Item::jou: it.onTap([it] { it.combine(); }); break;
 
-    // These reach beyond the overlay's shield, and a tap on them should not close it.
+    // A tap on these does nothing, not even close the overlay where they reach beyond its shield.
     case Item::battery:
     case Item::huse1:
     case Item::huse2:
