@@ -28,9 +28,9 @@ def wall(x, z, holes=(), **where):
         gaps = sorted(hole[:2] for hole in holes if hole[2] < (low + high) / 2 < hole[3])
         stops = [x[0], *(side for gap in gaps for side in gap), x[1]]
         for start, end in zip(stops[::2], stops[1::2]):
-            backing += [
-                (a, JOINT_DEPTH, b) for a, b in ((start, low), (end, low), (end, high), (start, high))
-            ]
+            # The mortar runs on behind the next wall, so that no light gets through a corner.
+            a, b = start - JOINT_DEPTH * (start == x[0]), end + JOINT_DEPTH * (end == x[1])
+            backing += [(u, JOINT_DEPTH, v) for u, v in ((a, low), (b, low), (b, high), (a, high))]
             for left, right in _course(row, start, end):
                 faces += _brick_faces(len(points))
                 points += _brick(left, right, low, high)

@@ -8,7 +8,7 @@ RUST = "#4d3122"
 
 
 def painted(colour, wear=0.3, damp=0.45):
-    return m.streaked("mottle", colour, colour, RUST, wear, damp, 0.7, 0.45)
+    return m.streaked("mottle", colour, colour, RUST, wear + 0.08, damp, 0.55, 0.42)
 
 
 def black():
@@ -19,10 +19,10 @@ def green():
     return painted("#4d6a5c", 0.27)
 
 
-def rivets(path, material, step=0.1, radius=0.01):
-    """Evenly spaced heads along each leg of a path."""
+def rivets(path, step=0.1, radius=0.01, material=None):
+    """Evenly spaced heads along each leg of a path, by default with their paint rubbed off."""
     places = [point for leg in zip(path, path[1:]) for point in s.resample(leg, step)]
-    model = s.rivet(radius, material)
+    model = s.rivet(radius, material or m.metal("#8d8679", 0.42, RUST, 0.5, 2))
     heads = [s.copy(model, place) for place in sorted({tuple(round(c, 4) for c in p) for p in places})]
     s.remove(model)
     return heads
@@ -32,7 +32,7 @@ def strap(x, z, material, y=0, depth=0.008, step=0.11, radius=0.01):
     """A flat bar with a row of rivets down its length."""
     half = min(x[1] - x[0], z[1] - z[0]) / 2
     ends = [(x[0] + half, y - depth, z[0] + half), (x[1] - half, y - depth, z[1] - half)]
-    return s.group(s.span(x, (y - depth, y), z, material), rivets(ends, material, step, radius))
+    return s.group(s.span(x, (y - depth, y), z, material), rivets(ends, step, radius))
 
 
 def plate(x, z, material, y=0, depth=0.008, step=0.1, radius=0.009):
@@ -40,7 +40,7 @@ def plate(x, z, material, y=0, depth=0.008, step=0.1, radius=0.009):
     (left, right), (low, high) = ((a + radius * 2.4, b - radius * 2.4) for a, b in (x, z))
     corners = [(left, low), (right, low), (right, high), (left, high), (left, low)]
     path = [(a, y - depth, b) for a, b in corners]
-    return s.group(s.span(x, (y - depth, y), z, material), rivets(path, material, step, radius))
+    return s.group(s.span(x, (y - depth, y), z, material), rivets(path, step, radius))
 
 
 def girder(x, z, y=0, depth=0.05):

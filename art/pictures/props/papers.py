@@ -130,6 +130,7 @@ def iron_plate(with_page=True):
     tapes = [
         s.box((0.03, 0.0003, 0.011), m.paper("#b9995c"), at=(x, -0.006, 0.036), turn=(0, x * 700, 0))
         for x in (-0.056, 0.056)
+        if with_page
     ]
     back = with_page and s.group(page(), tapes, at=(0.04, 0.0035, 0.008), turn=(0, -5, 180), scale=1.1)
     return s.group(plate, treads, back)

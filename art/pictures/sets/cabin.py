@@ -8,6 +8,7 @@ DOORWAY_HEIGHT = 2.08
 HEIGHT = 2.3
 DADO = 0.88
 HALF_WIDTH, DEPTH = 0.85, 1.2
+SHEAVE, SHEAVE_X = 0.09, 0.76
 
 
 def cabin(left=-HALF_WIDTH, right=HALF_WIDTH, depth=DEPTH, watts=17):
@@ -24,13 +25,13 @@ def cabin(left=-HALF_WIDTH, right=HALF_WIDTH, depth=DEPTH, watts=17):
         s.planks(right - left, depth, m.dark_wood(wear=0.4), 0.09, at=(middle, -depth / 2, 0), turn=s.FLAT),
         s.span(x, (-depth, 0.02), (HEIGHT, HEIGHT + 0.02), _cream()),
         _dome(lamp),
-        _grille(at=(middle, -depth, 1.72), turn=(0, 0, 180)),
-        watts and lights.point((*lamp[:2], HEIGHT - 0.24), watts, 0.1, (1, 0.76, 0.5)),
+        grille(at=(middle, -depth, 1.72), turn=(0, 0, 180)),
+        watts and lights.point((*lamp[:2], HEIGHT - 0.24), watts, 0.1, (1, 0.83, 0.62)),
     )
 
 
 def roof(**where):
-    """What is seen of the cabin from above, centred on the origin: plates, crosshead and sheave."""
+    """What is seen of the cabin from above, centred on the origin: plates, crosshead and sheaves."""
     paint, steel = ironwork.green(), ironwork.black()
     z = (-DEPTH / 2, DEPTH / 2)
     plates = [ironwork.plate((x, x + 0.565), z, paint, radius=0.011) for x in (-0.85, -0.283, 0.285)]
@@ -41,9 +42,9 @@ def roof(**where):
         for angle in (0, 180)
     ]
     return s.group(
-        s.group(plates, bands, s.place(vent, (0.52, 0, -0.28)), turn=s.FLAT),
+        s.group(plates, bands, s.place(vent, (0, 0, 0.28)), turn=s.FLAT),
         crosshead,
-        ironwork.wheel(0.2, steel, width=0.06, at=(0, 0, 0.25)),
+        [ironwork.wheel(SHEAVE + 0.02, steel, at=(side * SHEAVE_X, 0, 0.24)) for side in (-1, 1)],
         s.span((-HALF_WIDTH, HALF_WIDTH), z, (-0.4, -0.001), paint),
         **where,
     )
@@ -86,7 +87,15 @@ def controls(lit=None, **where):
             ("ride", 0.075, "#5a3010", "#ffa22e"),
         )
     ]
-    marks = [("⚡", -0.055, 0.205), ("⇅", 0.075, 0.205), ("▲", -0.115, -0.22), ("▼", 0.115, -0.22)]
+    marks = [("⇅", 0.075, 0.205), ("▲", -0.115, -0.22), ("▼", 0.115, -0.22)]
+    flash = [
+        (0.012, 0.03),
+        (-0.018, -0.005),
+        (-0.002, -0.005),
+        (-0.012, -0.03),
+        (0.018, 0.007),
+        (0.002, 0.007),
+    ]
     corners = [(x, z) for x in (-0.18, 0.18) for z in (-0.245, 0.245)]
     return s.group(
         s.outline(s.rounded(0.48, 0.61, 0.05), 0.03, ironwork.black(), bevel=0.008),
@@ -96,6 +105,7 @@ def controls(lit=None, **where):
         s.outline(s.rounded(0.034, 0.22, 0.016, (0, -0.075)), 0.057, ink),
         [s.text(mark, 0.065, ink, 0.002, at=(x, -0.021, z)) for mark, x, z in marks],
         [s.screw(0.012, m.steel(0.4, 0.4), x * z * 900, at=(x, -0.021, z)) for x, z in corners],
+        s.outline(flash, 0.002, ink, bevel=0, at=(-0.055, -0.021, 0.207)),
         lamps,
         **where,
     )
@@ -120,7 +130,7 @@ def _jewel(x, dark, glow):
 
 
 def _cream():
-    return ironwork.painted("#b9b094", 0.2, 0.35)
+    return m.painted_steel("#b8b39f", 0.3, 0.7, "#6b543c")
 
 
 def _wall(left, right, rail=True):
@@ -151,7 +161,8 @@ def _doorway():
     )
 
 
-def _grille(**where):
+def grille(**where):
+    """A round ventilator."""
     brass = m.brass(0.35, 0.4)
     return s.group(
         s.cylinder(0.15, 0.006, m.plain("#0f0d0b", 1), axis="y"),

@@ -77,7 +77,7 @@ def door_frame():
         [ironwork.strap(x, (0, DOOR_HEIGHT), steel, 0, 0.055, 0.15, 0.013) for x in posts],
         ironwork.strap((-outer, outer), head, steel, 0, 0.06, 0.15, 0.013),
         s.span((-outer - 0.03, outer + 0.03), (-0.085, 0), (head[1], head[1] + 0.03), steel),
-        [s.span(x, through, (0, head[1]), steel) for x in posts],
+        [s.span(x, through, (0, DOOR_HEIGHT), steel) for x in posts],
         s.span((-outer, outer), through, head, steel),
         s.span((-outer, outer), (-0.07, SHAFT_FRONT), (-0.12, 0.004), m.iron(0.45)),
         [s.span((-HALF_DOOR, HALF_DOOR), (y, y + 0.02), (0, 0.009), brass) for y in (-0.06, 0.1, 0.18, 0.26)],
@@ -99,7 +99,7 @@ def door(angle=0):
         s.outline(
             s.rounded(2 * half, height, 0.004, (0, height / 2 + 0.012)), 0.04, ironwork.green(), [window]
         ),
-        stage.shadowless(s.mesh([(x, 0, z) for x, z in window], [range(len(window))], m.pane())),
+        stage.shadowless(s.mesh([(x, 0, z) for x, z in window], [range(len(window))], m.pane(sheen=0.018))),
         [s.group(_door_face(window, side), turn=(0, 0, 90 - 90 * side)) for side in (-1, 1)],
         at=(0, -0.015, 0),
     )
@@ -118,7 +118,7 @@ def _door_face(window, side):
     )
     return [
         s.tube([(x, face, z) for x, z in window], 0.016, brass, closed=True),
-        ironwork.rivets(edge, m.brass(0.45, 0.6), 0.12),
+        ironwork.rivets(edge, 0.12, material=m.brass(0.45, 0.6)),
         [
             ironwork.plate(x, (0.3, 1.04), ironwork.painted("#3b5448"), face, 0.014)
             for x in ((-0.46, -0.02), (0.02, 0.46))

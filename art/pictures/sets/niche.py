@@ -3,10 +3,13 @@
 The origin is in the wall's face, in the middle of the niche's floor. A pit is sunk into that floor.
 """
 
+import math
+import random
+
 from mathutils import Vector
 
 from kit import materials as m, shapes as s, stage
-from props import brickwork, ironwork, items, tools
+from props import brickwork, ironwork, items, ringed_box, signs, tools
 
 HALF_WIDTH, DEPTH, HEIGHT = 0.4, 0.52, 0.7
 OPENING = (-HALF_WIDTH, HALF_WIDTH, -0.07, HEIGHT)
@@ -16,7 +19,7 @@ SHELF = 0.49  # the top of the gearbox
 PIT = Vector((0, 0.23, 0))
 PLATE_SCALE = 1.4
 BOLTS = [PIT + Vector((x * 0.161, y * 0.14, 0)) for y in (1, -1) for x in (-1, 1)]
-CHAIN_END = PIT + Vector((0, 0.04, 0.018))
+CHAIN_END = PIT + Vector((0, 0.052, 0.018))
 
 
 def niche(raised=False, chain=False):
@@ -33,7 +36,7 @@ def niche(raised=False, chain=False):
 
 
 def chain_steel():
-    return m.metal("#a4a6a8", 0.38, "#5e4130", 0.35, 2)
+    return m.metal("#c4c5c4", 0.5, "#6e4d38", 0.35, 2)
 
 
 def shutter():
@@ -47,7 +50,7 @@ def shutter():
     return s.group(
         slats,
         s.span(x, (-0.02, -0.01), (0, SHUTTER_HEIGHT), m.plain("#0d0c0b", 1)),
-        [ironwork.rivets(path, paint, pitch, 0.007) for path in ends],
+        [ironwork.rivets(path, pitch, 0.007) for path in ends],
         s.span(x, (-0.038, -0.01), (0, 0.07), ironwork.black()),
         ironwork.warning_band(0.8, 0.05, at=(0, -0.038, 0.035)),
         s.text(
@@ -60,14 +63,14 @@ def shutter():
     )
 
 
-def crank(angle=78):
+def crank(size=1.3):
     """The handle on its socket, tagged "crank"."""
-    return stage.tag(s.group(tools.crank(), at=SOCKET, turn=(0, angle, 0), scale=1.3), "crank")
+    return stage.tag(s.group(tools.crank(), at=SOCKET, turn=(0, 78, 0), scale=size), "crank")
 
 
 def tube():
     """The round tube, standing on the gearbox."""
-    return items.item(12, (0.722, -0.06, SHELF + 0.002), (80, 0, 25), 0.125, resting=True)
+    return items.item(12, (0.722, -0.06, SHELF + 0.002), (80, 0, 25), 0.13, resting=True)
 
 
 def plate():
@@ -81,6 +84,12 @@ def bolt(index):
     s.cut(head, s.cylinder(0.0115, 0.024, m.iron(), sides=6, bevel=0, at=(0, 0, 0.019)))
     at = BOLTS[index] + Vector((0, 0, 0.012))
     return s.group(s.cylinder(0.025, 0.005, m.brass(0.4, 0.5)), head, at=at, turn=(0, 0, index * 23))
+
+
+def boxed(box=True, padlock=False):
+    """The box in the pit, with its ring just under the chain's end."""
+    things = box and ringed_box.ringed_box(), padlock and ringed_box.padlock()
+    return s.group(things, at=CHAIN_END - Vector((0, 0, 0.022)), scale=0.54)
 
 
 def book():
@@ -108,9 +117,39 @@ def _floor():
     return s.group(
         s.outline(slab, 0.07, stone, [lining, *drilled], 0.006, at=(0, 0, -0.037), turn=s.FLAT),
         s.outline(rim, 0.008, ironwork.black(), [mouth, *drilled], at=(0, 0, -0.004), turn=s.FLAT),
-        s.outline(rim, 0.4, m.rust(), [mouth], at=(0, 0, -0.21), turn=s.FLAT),
+        s.outline(rim, 0.4, ironwork.painted("#5d4a3c", 0.65), [mouth], at=(0, 0, -0.21), turn=s.FLAT),
+        s.decal(0.94, 0.62, _cracks, at=(0, DEPTH / 2 - 0.03, -0.0018), turn=s.FLAT),
+        _crumbs(),
+        s.span((-0.43, 0.43), (-0.05, 0.008), (-0.01, -0.0005), m.iron(0.45, 2)),
         s.box((0.4, 0.36, 0.01), stone, at=PIT + Vector((0, 0, -0.37))),
     )
+
+
+def _cracks(context):
+    chance = random.Random(8)
+    for x, y, heading in ((30, 49, 2.5), (70, 18, -0.3), (70, 48, 0.5), (30, 20, 3.4), (47, 52, 1.9)):
+        for step in range(26):
+            heading += chance.gauss(0, 0.12)
+            bend = heading + chance.gauss(0, 0.5)
+            start, (x, y) = (x, y), (x + math.cos(bend), y + math.sin(bend))
+            signs.colour(context, "#15130f", 0.85)
+            signs.line(context, 0.3 - step * 0.009, start, (x, y))
+
+
+def _crumbs():
+    """Brick and mortar that have fallen beside the pit."""
+    chance = random.Random(5)
+    return [
+        s.sphere(
+            0.002 + 0.011 * chance.random() ** 4,
+            brickwork.clay() if index % 3 else brickwork.mortar(),
+            0.7,
+            6,
+            at=((-1) ** index * chance.triangular(0.25, 0.39, 0.37), chance.uniform(0.03, DEPTH), 0),
+            turn=[chance.uniform(0, 90) for _ in range(3)],
+        )
+        for index in range(110)
+    ]
 
 
 def _guides():

@@ -1,0 +1,84 @@
+"""The upper landing: its door from the attic and from the cabin, and the hole that takes the iron bar."""
+
+from mathutils import Vector
+
+from kit import lights, shapes as s, stage
+from kit.camera import Camera
+from kit.view import view
+from sets import attic, attic_a, elevator, hoist, main_room, shaft
+from views.elevator import passing
+
+OPEN_ANGLE = 97
+STUCK_ROOF = 0.0
+
+
+def _landing(opened, bar, tip, daylight):
+    attic.room("C", openings={"C": [elevator.OPENING]}, daylight=daylight)
+    elevator.landing(OPEN_ANGLE * opened)
+    s.group(shaft.stop_block(), bar and shaft.stop_bar(), tip and shaft.lost_tip())
+
+
+def _shaft(lowered, box):
+    shaft.head((-2.1, 3.1), lowered)
+    load = hoist.hoisted_box() if box else hoist.chain(-1.0 if lowered else hoist.BARE_END)
+    s.place(load, shaft.HOIST)
+    lights.area((-0.4, 0.5, 2.6), (0.1, elevator.SHAFT_BACK, 0.4), 36, 0.5, (0.8, 0.88, 1.0))
+
+
+@view
+def ue_c(opened=False, cabin=False, stuck=False, bar=False, tip=False, lowered=False, box=False):
+    Camera((0, -2.37, 1.5), (0, 0, 1.5), lens=21, centre=(240.5, 77))
+    _landing(opened, bar or stuck, tip, 0.8)
+    if cabin:
+        elevator.parked_cabin()
+    else:
+        _shaft(lowered, box)
+    if stuck:
+        shaft.cabin_roof(STUCK_ROOF)
+
+
+OPEN, CABIN = dict(opened=True), dict(opened=True, cabin=True)
+ue_c.picture("scene/ue_c.jpg")
+ue_c.overlay("scene/ue_c3.jpg", (167.5, 0, 146.5, 121.5), fade=3, cabin=True)
+ue_c.overlay("scene/ue_c1.jpg", (148, 0, 332, 320), fade=3, **OPEN)
+ue_c.overlay("scene/ue_c2.jpg", (155.5, 0, 324.5, 320), fade=3, **CABIN)
+ue_c.overlay("scene/ue_c6.png", (150.5, 139, 174.5, 128), OPEN, stuck=True)
+ue_c.overlay("scene/ue_c5.jpg", (183.5, 197.5, 26, 25), CABIN, tip=True)
+ue_c.overlay("scene/ue_c4.jpg", (176, 180, 41.5, 52), CABIN, bar=True)
+ue_c.overlay("scene/ue_c7.jpg", (235.5, 63, 41, 54.5), OPEN, fade=1, lowered=True)
+ue_c.overlay("scene/ue_c8.jpg", (235, 64.5, 41.5, 53), fade=1, lowered=True)
+ue_c.overlay("scene/ue_c9.jpg", (201.5, 60.5, 81.5, 65), OPEN, box=True)
+ue_c.overlay("scene/ue_c10.jpg", (198, 56.5, 84, 70.5), box=True)
+ue_c.hotspots(cabin=(170, 10, 120, 170), hole=(160, 170, 70, 70), close=(290, 0, 100, 320))
+
+
+@view
+def ue_c_hole(bar=False, tip=False):
+    hole = shaft.STOP_HOLE
+    Camera(hole + Vector((0.3, -0.52, 0.46)), hole, lens=36, centre=(262, 99))
+    _landing(True, bar, tip, 0.5)
+    elevator.parked_cabin()
+    lights.spot(hole + Vector((0.15, -0.9, 0.55)), hole, 26, 50, 1, 0.08, (0.85, 0.9, 1.0))
+    lights.area(hole + Vector((0.12, -0.2, 0.6)), hole, 3.5, 0.3, lights.SOFT)
+
+
+ue_c_hole.picture("scene/ue_c_hole.jpg")
+ue_c_hole.overlay("scene/ue_c_hole1.jpg", (241.5, 67.5, 60.5, 76), fade=5, tip=True)
+ue_c_hole.overlay("scene/ue_c_hole2.jpg", (172.5, 73, 116.5, 139.5), bar=True)
+ue_c_hole.hotspots(put_in=(210, 60, 100, 100), take_back=(180, 60, 130, 150))
+
+
+@view(canvas=passing.CANVAS)
+def ev_ue(opened=False, outside=True):
+    attic.room("A", openings={"C": [elevator.OPENING]})
+    # Standing to the left brings the attic's window into the doorway.
+    passing.landing(-main_room.WIDTH, passing.OPEN_ANGLE * opened, aside=-0.7)
+    block = s.group(shaft.stop_block(), at=(0, -main_room.WIDTH, 0), turn=(0, 0, 180))
+    stage.tag(block, "surround")
+    s.group(attic_a.furniture(), attic_a.beyond_the_window() if outside else attic_a.window_hole())
+
+
+ev_ue.picture("scene/ev_ue3.jpg")
+ev_ue.picture("scene/ev_ue4.jpg", opened=True)
+ev_ue.picture("scene/ev_ue4.png", opened=True, outside=False)
+ev_ue.cutout("scene/ev_ue.png", None, "surround", "landing door", outside=False)
