@@ -55,6 +55,18 @@ class Camera:
         return cls(Vector(subject) + swing @ Vector((0, -distance, 0)), subject, **options)
 
     @classmethod
+    def facing(cls, place, point, scale, distance, aside=(0, 0), upwards=False):
+        """A camera that shows `place` at a screen point, and its upright plane at `scale` units to the metre.
+
+        Standing `aside` by (right, up) metres shows the sides of things and moves nothing in that plane.
+        With `upwards` the plane is a ceiling, and -Y is at the top of the screen.
+        """
+        sight = Vector((0, 0, 1) if upwards else (0, 1, 0))
+        eye = Vector(place) + _aim(sight) @ Vector((*aside, distance))
+        centre = (point[0] + aside[0] * scale, point[1] - aside[1] * scale)
+        return cls(eye, eye + sight, scale * distance * SENSOR_WIDTH / stage.canvas()[0], centre=centre)
+
+    @classmethod
     def framing(cls, thing, rect, direction=(0, -1, 0), lens=50, roll=0):
         """A camera, off in `direction` from an object, that sees it as large as fits in a rectangle."""
         points = np.array(stage.vertices(thing))

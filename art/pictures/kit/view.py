@@ -22,6 +22,7 @@ class Output:
     state: dict
     beneath: Optional[dict] = None
     fade: Optional[float] = None
+    within: Optional[tuple] = None
     only: tuple = ()
     masked_by: tuple = ()
     size: Optional[tuple] = None
@@ -56,13 +57,14 @@ class View:
         """The whole canvas, or a plain crop. A PNG is clear where the set is empty or has a hole."""
         self._add("picture", path, rect, state)
 
-    def overlay(self, path, rect, over=None, fade=None, **changes):
+    def overlay(self, path, rect, over=None, fade=None, within=None, **changes):
         """The state `over` with `changes` made, to be drawn on top of the state `over`.
 
         Light and shadow fade out over the last `fade` units. A PNG is clear where nothing changed.
+        Where a smaller overlay must later cover this one, name its rectangle as `within`.
         """
         beneath = over or {}
-        self._add("overlay", path, rect, {**beneath, **changes}, beneath=beneath, fade=fade)
+        self._add("overlay", path, rect, {**beneath, **changes}, beneath=beneath, fade=fade, within=within)
 
     def lamp(self, path, rect, over=None, fade=None, **changes):
         """An overlay of light, with a wide fade. A PNG only adds light, so it suits any state beneath."""

@@ -57,6 +57,8 @@ def _overlay(output, shoot, box):
     solid = ndimage.maximum_filter(ndimage.binary_opening(_moved(after, before), np.ones((2, 2))), 5)
     solid = ndimage.uniform_filter(solid.astype(np.float32), 3)
     weight = np.maximum(_edge_fade(shoot, box, fade), solid)
+    if output.within:
+        weight = weight * _edge_fade(shoot, box, 2, shoot.box(output.within))
     if not output.has_alpha:
         return _image(_mix(before.rgba, after.rgba, weight))
 
@@ -107,14 +109,15 @@ def _check_fit(output, after, before, box):
         report(f"warning: the change in {output.path} runs past its rectangle: {', '.join(sides)}")
 
 
-def _edge_fade(shoot, box, units):
-    """1 inside a box, falling to 0 at those of its edges that are not the canvas's."""
+def _edge_fade(shoot, box, units, edges=None):
+    """1 inside a box, falling to 0 at those of its edges that are not the canvas's, or at other `edges`."""
+    edges = edges or box
     width = max(units * shoot.scale, 1e-3)
     nearness = []
-    for start, end, limit in zip(box[:2], box[2:], shoot.resolution):
-        places = np.arange(start, end) + 0.5
+    for first, last, start, end, limit in zip(box[:2], box[2:], edges[:2], edges[2:], shoot.resolution):
+        places = np.arange(first, last) + 0.5
         to_start = places - start if start > 0 else np.inf
-        to_end = end - places if end < limit else np.full(end - start, np.inf)
+        to_end = end - places if end < limit else np.full(last - first, np.inf)
         nearness.append(np.maximum(1 - np.minimum(to_start, to_end) / width, 0))
     return _smoothstep(1 - np.hypot(nearness[0][None, :], nearness[1][:, None]))
 

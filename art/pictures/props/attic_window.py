@@ -3,6 +3,7 @@
 import math
 import random
 
+import cairo
 from mathutils import Vector, noise
 
 from kit import materials as m, shapes as s, stage
@@ -92,9 +93,14 @@ def _frost(x, z):
         context.set_line_width(0.28)
         for corner in ((0, 0), (100, 0), (0, down), (100, down)):
             inwards = math.atan2(down / 2 - corner[1], 50 - corner[0])
+            bloom = cairo.RadialGradient(*corner, 0, *corner, 34 if corner[1] else 20)
+            bloom.add_color_stop_rgba(0, 0.7, 0.8, 0.97, 0.5)
+            bloom.add_color_stop_rgba(1, 0.7, 0.8, 0.97, 0)
+            context.set_source(bloom)
+            context.paint()
             for _ in range(7):
                 context.set_source_rgba(0.8, 0.88, 1, chance.uniform(0.18, 0.42))
-                length = chance.uniform(7, 27 if corner[1] else 17)
+                length = chance.uniform(10, 36 if corner[1] else 22)
                 _fern(context, chance, corner, inwards + chance.uniform(-0.85, 0.85), length, 2)
                 context.stroke()
 

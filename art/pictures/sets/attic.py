@@ -16,8 +16,9 @@ RIDGE = EAVES + HALF * math.tan(math.radians(PITCH))
 SLOPE = HALF / math.cos(math.radians(PITCH))
 WINDOW = (0.28, 1.6, 0.48, 1.96)  # left, right, bottom and top on wall A
 BOARD = 0.19
-POSTS = {"A": (-0.86, 0.2, 1.68), "B": (-1.3, 0.1, 1.4), "C": (-0.98, 0.98), "D": (-0.4, 0.9)}
+POSTS = {"A": (-0.86, 0.2, 1.68), "B": (-1.45, -0.7, 0.43, 1.4), "C": (-0.98, 0.98), "D": (-0.4, 0.9)}
 DUSK = (0.5, 0.68, 1.0)
+KEY = (0.88, 0.92, 1.0)  # for the lamp that picks out the subject of a close-up
 
 
 def room(facing, openings=None, omit="", daylight=1.0, floor_holes=()):
@@ -32,7 +33,7 @@ def room(facing, openings=None, omit="", daylight=1.0, floor_holes=()):
             on_wall(name, facing, wall(name, (openings or {}).get(name, ())))
     if "^" not in omit:
         for name in "BD":
-            on_wall(name, facing, _roof())
+            on_wall(name, facing, roof())
     if "_" not in omit:
         on_wall("D", facing, _floor(floor_holes))
     if daylight:
@@ -113,7 +114,7 @@ def _brace(side, top):
     )
 
 
-def _roof():
+def roof():
     """One slope, rising from the low wall at y = 0: boards on rafters, and a purlin across them."""
     rafters = [
         s.span((x - 0.045, x + 0.045), (-0.13, 0), (-0.05, SLOPE), timber(), bevel=0.008)
