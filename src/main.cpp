@@ -20,7 +20,7 @@ void play(const std::vector<std::string>& arguments)
         return;
 
     Window window(*options);
-    Game game(window.desktop().engine, window.desktop().platform);
+    Game game(window.desktop().engine, window.desktop().platform, options->debug);
     window.run();
 }
 

@@ -6,13 +6,14 @@ import controls
 import effects
 import letters
 import logos
+import tutorial
 import windows
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def main():
-    for module in (controls, windows, logos, letters, effects):
+    for module in (controls, windows, logos, letters, effects, tutorial):
         for path, canvas in module.pictures():
             canvas.export(ASSETS / path)
 

@@ -9,14 +9,7 @@ Desktop::Desktop(const Options& options, Surroundings surroundings)
       engine(resources, typesetter, masks, options.seed), device(options, std::move(surroundings.system)),
       dialogs(engine.stage.overlay(), engine.clock, typesetter),
       mixer(resources, engine.clock, surroundings.speaker), documents(options.dataDir),
-      preferences(documents), adverts(engine, device, options.adverts), platform{
-                                                                            .device = device,
-                                                                            .dialogs = dialogs,
-                                                                            .audio = mixer,
-                                                                            .documents = documents,
-                                                                            .preferences = preferences,
-                                                                            .adverts = adverts,
-                                                                        }
+      preferences(documents), adverts(engine, device, options.adverts)
 {
 }
 

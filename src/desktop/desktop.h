@@ -5,8 +5,12 @@
 #include "desktop/options.h"
 #include "desktop/sound/mixer.h"
 #include "desktop/system/desktop_device.h"
+#include "desktop/system/desktop_meters.h"
 #include "desktop/system/files.h"
 #include "desktop/system/sample_adverts.h"
+#include "desktop/system/sample_sharing.h"
+#include "desktop/system/sample_store.h"
+#include "desktop/system/sample_web.h"
 #include "desktop/system/stage_dialogs.h"
 #include "desktop/text/pango_typesetter.h"
 #include "engine/engine.h"
@@ -34,8 +38,13 @@ struct Desktop {
     DocumentFolder documents;
     PreferenceFile preferences;
     SampleAdverts adverts;
+    DesktopMeters meters;
+    SampleWeb web{engine, device};
+    SampleSharing sharing{dialogs};
+    SampleStore store{engine.clock, device, dialogs};
 
-    Platform platform;
+    Platform platform{device, dialogs, mixer, documents, preferences, adverts,
+                      meters, web,     web,   sharing,   store};
 };
 
 } // namespace tesk

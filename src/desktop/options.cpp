@@ -52,6 +52,11 @@ std::optional<Options> parseOptions(Program program, std::vector<std::string> ar
     addChoice(app, "--adverts", options.adverts, {{"none", AdvertMode::none}, {"sample", AdvertMode::sample}},
               "Adverts to show");
     app.add_option("--seed", options.seed, "Seed of the random generator");
+    app.add_option("--debug", options.debug,
+                   "Developer tools, joined by commas: fps, globalChecker, sceneTrace")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->take_all();
     if (driver)
         app.add_option("script", options.script, "File of commands; standard input if there is none");
 

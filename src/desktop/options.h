@@ -29,7 +29,8 @@ struct Options {
     bool offline = false;
     AdvertMode adverts = AdvertMode::none;
     std::uint64_t seed = 1;
-    std::string script{}; // tesk-drive only; empty for standard input
+    std::vector<std::string> debug{}; // the developer tools to switch on
+    std::string script{};             // tesk-drive only; empty for standard input
 };
 
 enum class Program { game, driver };

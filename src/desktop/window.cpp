@@ -130,6 +130,7 @@ std::optional<Ms> Window::present()
     if (changed) {
         renderer_.draw(frame.items);
         SDL_RenderPresent(target_.get());
+        desktop_.meters.setTextureBytes(renderer_.textureBytes());
         shown_ = std::move(frame.items);
     }
     if (changed || frame.animated)

@@ -7,6 +7,8 @@ namespace tesk {
 namespace {
 
 constexpr double labelMargin = 8;
+constexpr double labelMarginShare = 0.05; // a narrow button has less to spare
+constexpr double outlineWidth = 0.7;
 
 Node actAsButton(Node button, std::function<void(bool pressed)> look, ButtonListener listener)
 {
@@ -100,9 +102,12 @@ Node addButton(Node parent, ShapeButton button)
 {
     const auto [at, size, pivot] = button.place;
     const Node node = parent.addGroup().moveTo(at).named(button.id);
-    const Node shape = node.addRect({{}, size, pivot}, button.fill, button.cornerRadius);
-    button.style.width = size.x - 2 * labelMargin;
     const Vec2 middle{size.x * (0.5 - pivot.x), size.y * (0.5 - pivot.y)};
+    if (button.outline)
+        node.addRect(centred(middle, size.x + 2 * outlineWidth, size.y + 2 * outlineWidth), *button.outline,
+                     button.cornerRadius + outlineWidth);
+    const Node shape = node.addRect({{}, size, pivot}, button.fill, button.cornerRadius);
+    button.style.width = size.x - 2 * std::min(labelMargin, labelMarginShare * size.x);
     const Node label = node.addText(button.label, button.style, middle).setFill(button.labelColor);
 
     const auto look = [=](bool pressed) {

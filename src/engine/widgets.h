@@ -26,6 +26,7 @@ struct ShapeButton {
     double cornerRadius = 2;
     Color fill = white;
     Color pressedFill = white;
+    std::optional<Color> outline{};
     std::string label;
     TextStyle style; // its width is the button's, less a margin
     Color labelColor = black;

@@ -44,7 +44,7 @@ const std::vector<Box> boxes{
     {"text_privacypolicy0", 1, 440, oneLine, 13, {}, true},
     {"text_privacypolicy1", 1, 440, 78, 11, {}, true},
     {"text_privacypolicy[23]", 2, 440, oneLine, 11, {}, true},
-    {"text_privacypolicy([45]|_cancel)", 3, 424, oneLine, 16, {}, true},
+    {"text_privacypolicy([45]|_cancel)", 3, 424, oneLine, 14, {}, true},
     {"text_privacypolicy[67]", 2, 440, 64, 12, {}, true},
     {"text_donate", 1, 480, oneLine, 17},
     {R"(donation_\d(_ios)?)", 6, 96, oneLine, 19},

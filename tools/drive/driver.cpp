@@ -36,7 +36,8 @@ long framesIn(Ms time)
 Driver::Driver(const Options& options, Hearing hearing)
     : size_(options.size.value_or(Options::usualSize)),
       speaker_(hearing == Hearing::on ? Speaker::openLoopback() : nullptr),
-      desktop_(options, {speaker_.get(), pretendSystem(urls_)}), game_(desktop_.engine, desktop_.platform)
+      desktop_(options, {speaker_.get(), pretendSystem(urls_)}),
+      game_(desktop_.engine, desktop_.platform, options.debug)
 {
     desktop_.engine.systemEvent(SystemEventType::start);
 }

@@ -21,6 +21,8 @@ public:
     void draw(const DisplayList& list);
     // For when the graphics driver has lost its textures.
     void forgetTextures() { cache_.clear(); }
+    // The textures, with the decoded images that they are made from.
+    std::size_t textureBytes() const { return cache_.bytes(); }
 
 private:
     // An image, or a cut of it, on its way to the screen.

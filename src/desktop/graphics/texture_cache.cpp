@@ -46,11 +46,17 @@ TextureCache::Entry& TextureCache::insert(const std::string& key, Image image, R
     return entries_.insert_or_assign(key, Entry{Mipmap(std::move(image)), box, frame_}).first->second;
 }
 
-void TextureCache::endFrame()
+std::size_t TextureCache::bytes() const
 {
     std::size_t total = 0;
     for (const auto& [key, entry] : entries_)
         total += entry.mipmap.bytes();
+    return total;
+}
+
+void TextureCache::endFrame()
+{
+    std::size_t total = bytes();
     while (total > budget_) {
         const auto oldest =
             std::ranges::min_element(entries_, {}, [](const auto& pair) { return pair.second.lastFrame; });

@@ -44,6 +44,7 @@ public:
     Entry& insert(const std::string& key, Image image, Rect box = {});
     // Until this is called entries stay where they are. Those of the frame itself stay even then.
     void endFrame();
+    std::size_t bytes() const;
     void clear() { entries_.clear(); }
 
 private:

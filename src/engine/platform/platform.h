@@ -5,7 +5,11 @@
 #include "engine/platform/adverts.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/device.h"
+#include "engine/platform/meters.h"
+#include "engine/platform/sharing.h"
 #include "engine/platform/storage.h"
+#include "engine/platform/store.h"
+#include "engine/platform/web.h"
 
 namespace tesk {
 
@@ -16,6 +20,13 @@ struct Platform {
     Documents& documents;
     Preferences& preferences;
     Adverts& adverts;
+    Meters& meters;
+
+    // Only the modules in game/spare use these.
+    WebViews& webViews;
+    Downloads& downloads;
+    Sharing& sharing;
+    Store& store;
 };
 
 } // namespace tesk

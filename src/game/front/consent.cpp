@@ -19,6 +19,9 @@ constexpr std::string_view consentRegion[] = {
     "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB", "IS", "LI", "NO"};
 
 constexpr double textWidth = W - 40;
+constexpr double buttonHeight = 32;
+// The buttons stand closer together than they are tall, so only their middles are drawn.
+constexpr double faceHeight = 22;
 
 constexpr Color grey(double level)
 {
@@ -28,11 +31,17 @@ constexpr Color grey(double level)
 ShapeButton wideButton(const std::string& id, const std::string& label, double y, Action action)
 {
     return {.id = id,
-            .place = centred({W / 2, y}, textWidth, 32),
+            .place = centred({W / 2, y}, textWidth, faceHeight),
+            .outline = grey(0.4),
             .label = label,
-            .style = {.size = 16, .align = Align::centre},
+            .style = {.size = 14, .align = Align::centre},
             .pressedLabelColor = grey(0.5),
             .listener = released(std::move(action))};
+}
+
+void addWideButton(Node view, const ShapeButton& button)
+{
+    addButton(view, button).addTouchArea(centred({}, button.place.size.x, buttonHeight));
 }
 
 ShapeButton markedIf(bool isStoredAnswer, ShapeButton button)
@@ -123,8 +132,9 @@ void Consent::close()
 void Consent::createQuestion(Node view)
 {
     const auto addAnswer = [&](bool consents, const char* id, const char* key, double y) {
-        addButton(view, markedIf(storedAnswer() == consents,
-                                 wideButton(id, game_.str.text(key), y, [=, this] { answer(consents); })));
+        addWideButton(view,
+                      markedIf(storedAnswer() == consents,
+                               wideButton(id, game_.str.text(key), y, [=, this] { answer(consents); })));
     };
 
     addFrame(view);
@@ -137,7 +147,7 @@ void Consent::createQuestion(Node view)
         ShapeButton cancel = wideButton("consent_cancel", game_.str.text("text_privacypolicy_cancel"), 298,
                                         [this] { game_.scenes.go(Scene::title); });
         cancel.labelColor = grey(0.1);
-        addButton(view, cancel);
+        addWideButton(view, cancel);
     }
     addParagraph(view, "text_privacypolicy3", 11, 280);
 }

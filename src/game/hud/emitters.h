@@ -21,6 +21,8 @@ inline constexpr EmitterKind steam2{"particle/steam2.json", "particle/steam3.png
 inline constexpr EmitterKind steam3{"particle/steam3.json", "particle/steam2.png", {250, 130}};
 inline constexpr EmitterKind steam4{"particle/steam4.json", "particle/steam2.png", {360, 290}};
 inline constexpr EmitterKind noise{"particle/noise.json", "particle/noise.png", {240, 160}};
+// No scene uses this one.
+inline constexpr EmitterKind noise2{"particle/noise2.json", "particle/noise2.png", {320, -10}};
 } // namespace emitter
 
 // A running emitter at alpha 1. Without its parameter file it emits nothing.

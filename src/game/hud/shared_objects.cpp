@@ -1,7 +1,7 @@
 #include "game/hud/shared_objects.h"
 
-#include "engine/sprite.h"
 #include "game/hud/emitters.h"
+#include "game/hud/sheets.h"
 
 #include <span>
 
@@ -119,12 +119,10 @@ constexpr double barHeight = 50;
 
 Node addSparkle(Node stage)
 {
-    const ImageSheet sheet{
-        "sprite/spriteKirakira.png",
-        {128, 128},
-        {{"kiraki_001", {2, 2, 50, 50}}, {"kiraki_002", {2, 54, 50, 50}}, {"kiraki_003", {54, 2, 50, 50}}}};
     const SpriteSequence kirakira{.frames = {1, 2, 3}, .time = 150ms, .loopCount = 1, .bounce = true};
-    return stage.addSprite(sheet, kirakira, centred({285, 64}, 50, 50)).setRotation(30).setScale({0.6, 0.6});
+    return stage.addSprite(spriteKirakira(), kirakira, centred({285, 64}, 50, 50))
+        .setRotation(30)
+        .setScale({0.6, 0.6});
 }
 
 } // namespace

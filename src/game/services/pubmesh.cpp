@@ -93,12 +93,22 @@ void Pubmesh::showInterstitial(Placement placement)
         game_.isInterStitialShow = true;
         game_.startSpinner();
     }
-    if (!isLoaded(AdvertType::interstitial)) {
+    requestInterstitial(placement);
+}
+
+void Pubmesh::requestInterstitial(Placement placement)
+{
+    const bool isAndroid = game_.device.info().platform == PlatformName::android;
+    if (isLoaded(AdvertType::interstitial))
+        presentInterstitial(placement, isAndroid ? std::optional(androidPatience) : std::nullopt);
+    else
         continueWithoutAdvert();
-        return;
-    }
-    if (game_.device.info().platform == PlatformName::android)
-        fallBack_ = game_.clock.after(androidPatience, [this] { continueWithoutAdvert(); });
+}
+
+void Pubmesh::presentInterstitial(Placement placement, std::optional<Ms> patience)
+{
+    if (patience)
+        fallBack_ = game_.clock.after(*patience, [this] { continueWithoutAdvert(); });
     game_.plugin.show(AdvertType::interstitial, placementName(placement));
 }
 

@@ -39,6 +39,7 @@ public:
 
     explicit Pubmesh(Needs needs) : game_(std::move(needs)) {}
     Pubmesh(const Pubmesh&) = delete;
+    virtual ~Pubmesh() = default;
 
     // Passes on the consent that is stored at this moment. Only the first call of a run counts.
     void init(const config::ByPlatform& appKey);
@@ -59,15 +60,23 @@ public:
     // Ask `isLoaded` first. A video that fails ends like one closed early.
     void showRewardedVideo();
 
+protected:
+    // The two steps in which the older facade differs.
+    virtual void requestInterstitial(Placement placement);
+    virtual void onInterstitialEvent(const AdvertEvent& event);
+
+    // Unless the advert is displayed within `patience`, the game goes on without it.
+    void presentInterstitial(Placement placement, std::optional<Ms> patience);
+    void continueWithoutAdvert();
+
+    Needs game_;
+
 private:
-    void onInterstitialEvent(const AdvertEvent& event);
     void onVideoEvent(AdvertPhase phase);
     void continueOnce();
-    void continueWithoutAdvert();
     void endVideo();
     void run(AdvertCallback slot);
 
-    Needs game_;
     std::map<AdvertCallback, Action> callbacks_;
     bool isInitialised_ = false;
     bool isBannerAllowed_ = false;

@@ -7,7 +7,7 @@
 
 namespace tesk {
 
-Game::Game(Engine& engine, const Platform& platform)
+Game::Game(Engine& engine, const Platform& platform, const std::vector<std::string>& debug)
 {
     prepareDevice(platform.device);
     modules_ = std::make_unique<Modules>(engine, platform);
@@ -15,6 +15,8 @@ Game::Game(Engine& engine, const Platform& platform)
         sounds_.push_back({effectName(effect), modules_->clock.now()});
     };
     launch(*modules_);
+    for (const std::string& tool : debug)
+        switchOnTool(*modules_, tool);
 }
 
 Game::~Game() = default;

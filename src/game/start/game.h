@@ -5,6 +5,7 @@
 #include "engine/time.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct Platform;
 
 class Game {
 public:
-    // The engine must not be advanced or touched once the game is gone.
-    Game(Engine& engine, const Platform& platform);
+    // The engine must not be advanced or touched once the game is gone. `debug` names the developer
+    // tools to switch on; an unknown name throws std::runtime_error.
+    Game(Engine& engine, const Platform& platform, const std::vector<std::string>& debug = {});
     ~Game();
 
     // For tools: `record`, `selected`, `focus`, `blocked`, `comment`, and the `sounds` played since the

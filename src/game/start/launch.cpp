@@ -1,8 +1,12 @@
 #include "game/start/launch.h"
 
 #include "engine/log.h"
+#include "game/debug/global_checker.h"
+#include "game/debug/scene_trace.h"
 #include "game/services/build_config.h"
 #include "game/start/modules.h"
+
+#include <stdexcept>
 
 namespace tesk {
 namespace {
@@ -64,6 +68,21 @@ void launch(Modules& game)
     if (game.device.platform == PlatformName::ios)
         game.clock.after(trackingPromptDelay, [&game] { askForTracking(game); });
     game.clock.after(splashTime, [&game, splash] { leaveSplash(game, splash); });
+}
+
+void switchOnTool(Modules& game, const std::string& name)
+{
+    constexpr Color overDarkRooms{0.4, 1, 0.4};
+    if (name == "fps") {
+        if (!game.fps)
+            game.fps.emplace(game.engine, game.platform.meters, Fps::Options{.color = overDarkRooms});
+    } else if (name == "globalChecker") {
+        initGlobalChecker(game.engine, game.shared);
+    } else if (name == "sceneTrace") {
+        setSceneTrace(game.engine.scenes);
+    } else {
+        throw std::runtime_error("there is no developer tool called " + name);
+    }
 }
 
 } // namespace tesk

@@ -2,6 +2,8 @@
 // consent question.
 #pragma once
 
+#include <string>
+
 namespace tesk {
 
 class Device;
@@ -10,5 +12,7 @@ struct Modules;
 void prepareDevice(Device& device);
 // Shows the splash, and schedules the way on from it.
 void launch(Modules& game);
+// See docs/debugging.md.
+void switchOnTool(Modules& game, const std::string& name);
 
 } // namespace tesk

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "game/debug/fps.h"
 #include "game/front/consent.h"
 #include "game/front/opening.h"
 #include "game/front/title.h"
@@ -121,6 +122,8 @@ struct Modules {
     Consent consent{frontNeeds};
     Title title{frontNeeds, consent};
     Opening opening{frontNeeds, engine.stage.root()};
+
+    std::optional<Fps> fps; // only when it is switched on
 };
 
 } // namespace tesk
