@@ -18,7 +18,7 @@ from pipeline import CACHE
 # The colour pass, its light passes, rounds of filtering (each doubles the reach), the difference in
 # brightness taken for noise (in standard deviations), and how firmly a change of normal stops the filter.
 LAYERS = (
-    ("DiffCol", ("DiffDir",), 4, 3.0, 24),
+    ("DiffCol", ("DiffDir",), 4, 4.5, 24),
     ("DiffCol", ("DiffInd",), 5, 8.0, 8),
     ("GlossCol", ("GlossDir", "GlossInd"), 3, 3.0, 24),
     ("TransCol", ("TransDir", "TransInd"), 2, 2.0, 24),

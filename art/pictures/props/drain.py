@@ -9,7 +9,7 @@ from kit import materials as m, shapes as s, stage
 
 SLAB = 0.8
 RADIUS = 0.225
-DEPTH = 0.55
+DEPTH = 0.46
 TOP = 0.012
 BAR_PITCH = 0.052
 # Bar number from the middle: the y up to which it is left, from the near side.
@@ -116,7 +116,7 @@ def _pit():
             at=(x, y, -0.045 - course * (level + 0.5)),
             turn=(0, 0, math.degrees(math.atan2(y, x)) + 90),
         )
-        for level in range(9)
+        for level in range(7)
         for x, y in s.circle(RADIUS + 0.025, sides=per_course, start=level % 2 * 15)
     ]
     mortar = s.lathe([(RADIUS + 0.008, -0.02), (RADIUS + 0.008, -DEPTH)], m.concrete("#55544b", 3))

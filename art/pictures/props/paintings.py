@@ -128,7 +128,7 @@ def _paint_night(pen):
 
     _halo(pen, (MOON[0] - 3, MOON[1]), 17, 0.22)
     x, y = MOON
-    crescent = s.arc(8.5, 55, 290, (x, y), 30) + s.arc(7.6, 271, 74, (x + 3, y - 0.6), 30)
+    crescent = s.arc(8.5, 60, 300, (x, y), 30) + s.arc(7.4, 264, 96, (x + 5, y), 30)
     _wash(pen, crescent, y - 8, y + 8, ("#fff8d8", "#f2dc94"), chance)
     for x, y in STARS:
         _halo(pen, (x, y), 5.5, 0.35)

@@ -58,7 +58,7 @@ def _shavings():
             ]
             for angle in (turns * step / 40 for step in range(41))
         ]
-        at = (chance.gauss(0.36, 0.07), chance.uniform(-0.42, -0.1), HEIGHT + 0.0005)
+        at = (chance.gauss(0.42, 0.05), chance.uniform(-0.5, -0.25), HEIGHT + 0.0005)
         curls.append(s.loft(rows, m.pine(3), closed=False, at=at, turn=(0, 0, chance.uniform(0, 180))))
     return curls
 

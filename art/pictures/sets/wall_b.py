@@ -14,7 +14,7 @@ PAINTING = Vector((0, 0, 1.77))
 BENCH = Vector((0.86, -0.05, 0))
 VICE = Vector((0.845, -0.515, workbench.HEIGHT))
 VICE_SCALE = 1.15
-NEWSPAPER_X = 0.64
+NEWSPAPER_X = 0.66
 
 
 def cabinet_and_knife(pulled=0, with_dial=True, turned=0, complete=False, lean=0):
@@ -37,4 +37,4 @@ def bench_and_vice(**vice_state):
 def newspaper(recline):
     """It leans back by `recline` degrees, its top towards the wall."""
     off_wall = 0.045 + 0.1 * math.sin(math.radians(recline))
-    return items.item(4, (NEWSPAPER_X, -off_wall, workbench.HEIGHT), (-recline, 0, 0), 0.27, resting=True)
+    return items.item(4, (NEWSPAPER_X, -off_wall, workbench.HEIGHT), (-recline, 0, 0), 0.26, resting=True)

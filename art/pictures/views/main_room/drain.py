@@ -28,7 +28,7 @@ def _corner():
     )
     lights.spot(wall_c.DRAIN + Vector((0.16, -0.42, 1.5)), BOTTOM, 120, 48, 1, 0.12, lights.SOFT)
     lights.spot(
-        BOTTOM + Vector((0.05, -0.08, 0.45)), BOTTOM + Vector((0.07, 0.12, 0)), 9, 50, 1, 0.07, lights.WHITE
+        BOTTOM + Vector((0.05, -0.08, 0.38)), BOTTOM + Vector((0.07, 0.1, 0)), 9, 50, 1, 0.07, lights.WHITE
     )
 
 
@@ -41,7 +41,7 @@ def main_c_haisuikou(handle=False):
 
 
 def _handle(at):
-    return items.item(HANDLE, at, (-10, 0, 24), size=0.135)
+    return items.item(HANDLE, at, (-10, 0, 24), size=0.13)
 
 
 main_c_haisuikou.picture("scene/main_c_haisuikou.jpg")

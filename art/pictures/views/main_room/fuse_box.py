@@ -13,6 +13,7 @@ from sets import main_room, wall_c
 def main_c_husebox(door=0, powered=False, fuses=(), battery=False):
     main_room.room("C", daylight=0.6)
     wall_c.fuse_box(door=door, powered=powered, fuses=fuses, battery=battery)
+    wall_c.ladder()
     middle_fuse = wall_c.FUSE_BOX + Vector((fuse_box.SLOTS[1], -0.05, 0)) * wall_c.FUSE_BOX_SCALE
     Camera(middle_fuse + Vector((0, -2.27, 0.12)), middle_fuse, lens=55, centre=(242.2, 136.8))
     lights.spot(middle_fuse + Vector((0.3, -1.5, 0.75)), middle_fuse, 105, 56, 1, 0.2, lights.SOFT)

@@ -6,7 +6,7 @@ from kit import lights
 from kit.camera import Camera, around
 from kit.view import view
 from props import vice
-from sets import main_room, wall_b
+from sets import main_room, wall_b, wall_c
 
 GRIP, HUB = (wall_b.VICE + Vector(place) * wall_b.VICE_SCALE for place in (vice.GRIP, vice.HUB))
 HANDLE_ON_SCREEN = (252, 111.5)
@@ -15,6 +15,7 @@ HANDLE_ON_SCREEN = (252, 111.5)
 def _bench(**vice_state):
     main_room.room("B", daylight=0.6)
     wall_b.bench_and_vice(**vice_state)
+    main_room.on_wall("C", "B", wall_c.corner_drain(), wall_c.bolted_picture())
     lights.spot(GRIP + Vector((-0.15, -0.9, 0.9)), GRIP, 85, 64, 1, 0.15, lights.SOFT)
 
 
@@ -22,7 +23,7 @@ def _bench(**vice_state):
 def main_b_vise(newspaper=False, opening=0, turn=0, tip=False, handle=True):
     _bench(opening=opening, turn=turn, tip=tip, handle=handle)
     if newspaper:
-        wall_b.newspaper(recline=30)
+        wall_b.newspaper(recline=24)
     Camera.orbiting(GRIP, 1.25, -42, 33, lens=45, centre=HANDLE_ON_SCREEN)
 
 

@@ -51,7 +51,7 @@ def main_c_ue(lamps=(), opened=False, locked=True, memo=False):
     wall_c.fuse_box()
     wall_c.ladder()
     _elevator_lamp(camera, main_room.CEILING_SWITCH in lamps)
-    s.place(ceiling_hatch.hatch(82 * opened, locked), wall_c.HATCH)
+    s.place(ceiling_hatch.hatch(112 * opened, locked), wall_c.HATCH)
     _attic()
     if memo:
         items.item(19, camera.hit((341, 158.5), z=main_room.HEIGHT - 0.1), (35, 0, 8), size=0.3)
@@ -71,7 +71,7 @@ def _attic():
     """Rafters in blue dusk, for the open hatch to show."""
     roof = wall_c.HATCH + Vector((0.6, 1, 1.3))
     s.planks(3.4, 3.4, m.grey_wood(), board=0.2, at=roof, turn=(70, 0, 0))
-    lights.area(wall_c.HATCH + Vector((0.4, -0.8, 0.5)), roof, 22, 0.5, lights.COLD)
+    lights.area(wall_c.HATCH + Vector((0.4, -0.8, 0.5)), roof, 12, 0.5, lights.COLD)
 
 
 main_c_ue.picture("scene/main_c_ue.jpg")
