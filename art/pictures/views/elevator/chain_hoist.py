@@ -74,7 +74,7 @@ def ue_c_wall_iketa_plate():
     s.place(hoist.hoisted_box(), shaft.HOIST)
     x, z = ringed_box.BUILD.plate
     plate = shaft.HOIST + hoist.RING_TOP + Vector(ringed_box.FRONT_MIDDLE) + Vector((x - 0.072, 0, z - 0.055))
-    Camera(plate + Vector((0.02, -0.42, 0.04)), plate, lens=47, centre=(215, 168))
+    Camera(plate + Vector((0.02, -0.42, 0.04)), plate, lens=45, centre=(225, 140))
     lights.spot(plate + Vector((-0.3, -0.2, 0.3)), plate, 9, 50, 1, 0.04, lights.SOFT)
 
 
