@@ -299,8 +299,15 @@ def ice(haze=0.35):
 
 @_once
 def clear_ice(graph):
-    """Thick ice that really bends the light; make it `stage.shadowless`, or nothing inside it is lit."""
-    graph.shade(Base_Color=linear("#d5ebfa"), Roughness=0.1, Transmission=0.9, IOR=1.2, Specular=0.8)
+    """Thick ice that really bends the light, rimed on its edges; it throws a pale blue shadow."""
+    rime = graph.node("TexNoise", {"Vector": graph.node("TexCoord")["Object"], "Scale": 22, "Detail": 7})[0]
+    bevel = graph.node("Attribute", attribute_name="edge")["Fac"]
+    frost = graph.node("Math", {0: bevel, 1: 0.13, 2: rime}, operation="MULTIPLY_ADD")[0]
+    graph.shade(Base_Color=linear("#e0f2fc"), Roughness=0.05, IOR=1.24, Specular=1)
+    graph.shade(Transmission=graph.remap(frost, 0.52, 0.72, 1, 0.15))
+    shadow = graph.node("BsdfTransparent", {0: linear("#bcd3ea")})[0]
+    is_shadow = graph.node("LightPath")["Is Shadow Ray"]
+    graph.output(graph.node("MixShader", {0: is_shadow, 1: graph.shader.outputs[0], 2: shadow})[0])
 
 
 @_once

@@ -6,6 +6,7 @@ import cairo
 
 from kit import materials as m, shapes as s, stage
 from props import signs
+from props.patina import patina
 
 # The lock is laid out in the content units of its close-up, where the game fixes strips and buttons.
 UNIT = 1 / 1080
@@ -15,7 +16,7 @@ FACE = -0.008
 RIM = -0.022
 WINDOW_X = 238
 ROWS = (88, 129.3, 170.5)
-BUTTONS = [(x, y) for y in (89.5, 134.4, 178.3) for x in (192.5, 291.7)]
+BUTTONS = [(x, y) for y in (88, 131.5, 175.5) for x in (192.5, 291.7)]
 SLIDER = (360, 138.5)
 STRIP = (332, 39)
 CELL = 42
@@ -31,7 +32,7 @@ def _patch(x, y, width, height, radius=2):
 
 
 def _brass():
-    return m.brass(0.45, 0.4, 1.8)
+    return m.brass(0.38, 0.4, 1.8)
 
 
 def _arrow(radius, pointing, **where):
@@ -82,7 +83,7 @@ def _slider():
     ]
     knob = s.box((46 * UNIT, 0.009, 44 * UNIT), m.steel(0.4, 0.25, 3), bevel=0.003)
     arrow = _arrow(10, 270, at=(0, -0.0046, -6 * UNIT))
-    return stage.tag(s.group(knob, grip, arrow, at=on_face(*SLIDER, FACE - 0.0047)), "slider")
+    return stage.tag(s.group(knob, grip, arrow, at=on_face(*SLIDER, FACE - 0.0053)), "slider")
 
 
 def _row_mark(row):
@@ -117,6 +118,7 @@ def _works(pressed, slider):
         [_row_mark(row) for row in range(len(ROWS))],
         slider and _slider(),
         screws,
+        s.outline(_patch(SLIDER[0], 143, 68, 112, 8), 0.0012, m.iron(scale=3), [holes[-1]], at=(0, FACE, 0)),
     ]
 
 
@@ -148,7 +150,8 @@ def _cover():
         for y in (90, 186)
     ]
     plate = s.outline(s.rounded(*SIZE, 0.008), 0.004, _brass())
-    return s.group(plate, beads, straps, escutcheon, at=(0, RIM - 0.002, 0))
+    aged = [patina(*SIZE, 0.008, dirt=0.7, at=(0, y, 0)) for y in (-0.00205, 0.00205)]
+    return s.group(plate, aged, beads, straps, escutcheon, at=(0, RIM - 0.002, 0))
 
 
 def dial_lock(angle=0, pressed=False, slider=True):

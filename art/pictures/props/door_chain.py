@@ -7,9 +7,10 @@ from mathutils import Vector
 from kit import materials as m, shapes as s
 from props import exit_door, items, keys
 
-LINK = 0.034
+LINK = 0.03
 PADLOCK_SCALE = 1.2
 SHACKLE_TOP = 0.065  # above the keyhole, at life size
+POST_CORNER = Vector((exit_door.HALF_WIDTH - 0.008, exit_door.POST_FACE - 0.012, exit_door.POST_RING.z))
 # The steps of unlocking, in order.
 LOCKED, KEY_IN, KEY_TURNED, SPRUNG, PARTED, SLIPPING = range(1, 7)
 
@@ -23,6 +24,15 @@ def _sagging(start, end, sag):
     return _chain(
         [start.lerp(end, share) - Vector((0, 0, 4 * sag * share * (1 - share))) for share in shares]
     )
+
+
+def _to_post(start, sag):
+    """From outside the door, a strand has to pass round the corner of the post."""
+    if start.y < 0:
+        return _sagging(start, exit_door.POST_RING, sag)
+    corner = POST_CORNER - Vector((0, 0, 0.2 * (exit_door.POST_RING.z - start.z) + 0.01))
+    middle = start.lerp(corner, 0.5) - Vector((0, 0, sag))
+    return _chain([*s.smooth([start, middle, corner]), exit_door.POST_RING])
 
 
 def _padlock(step, **where):
@@ -44,7 +54,7 @@ def hanging_place(angle=0):
     door, post = _ends(angle)
     if angle < exit_door.AJAR:
         return door.lerp(post, 0.5) + Vector((0, -0.015, -0.165))
-    return door.lerp(post, 0.25) + Vector((0, 0, -0.075))
+    return door.lerp(POST_CORNER, 0.3) + Vector((0, 0, -0.075))
 
 
 def door_chain(step=LOCKED, angle=0):
@@ -52,7 +62,7 @@ def door_chain(step=LOCKED, angle=0):
     door, post = _ends(angle)
     low = hanging_place(angle)
     if step == SLIPPING:
-        tail, swing = post + Vector((-0.03, -0.02, -0.3)), door.lerp(post, 0.6) + Vector((0, -0.02, -0.16))
+        tail, swing = post + Vector((-0.03, -0.02, -0.2)), post + Vector((-0.09, -0.02, -0.15))
         return s.group(
             _sagging(post, swing, 0.02), _sagging(post, tail, 0), _padlock(step, at=tail, turn=(0, -14, 20))
         )
@@ -62,16 +72,16 @@ def door_chain(step=LOCKED, angle=0):
     else:
         loose = _sagging(door, low + Vector((-0.01, 0, -0.004)), 0.012)
     return s.group(
-        _sagging(door, post, 0.025 if angle >= exit_door.AJAR else 0.075),
+        _to_post(door, 0.03 if angle >= exit_door.AJAR else 0.075),
         loose,
-        _sagging(post, low + Vector((0.01, 0, -0.004)), 0.012),
+        _to_post(low + Vector((0.004, 0, -0.002)), 0.012),
         _padlock(step, at=low, turn=(0, 16 * (step == PARTED), _facing(angle))),
     )
 
 
 def _facing(angle):
     door, post = _ends(angle)
-    return 0.8 * math.degrees(math.atan2(post.y - door.y, post.x - door.x))
+    return 0.5 * math.degrees(math.atan2(post.y - door.y, post.x - door.x))
 
 
 def fallen_chain(padlock=True, **where):

@@ -1,6 +1,7 @@
 """The exit door in its frame, with the drop bar and the chain that hold it. It stands on the origin."""
 
 import math
+import random
 
 from mathutils import Matrix, Vector
 
@@ -23,12 +24,23 @@ DOOR_RING = Vector((0.385, -0.075, 1.0))
 POST_RING = Vector((0.565, -0.08, 1.0))
 
 
-def _timber(scale=1):
-    return m.wood("#3f2413", "#94633a", scale, rough=0.5, wear=0.3)
+def _timber():
+    return m.wood("#3f2413", "#8c5f3a", 1.5, rough=0.5, wear=0.3)
 
 
 def _forged():
-    return m.iron(0.35, 1.6)
+    return m.surface(
+        "grit",
+        m.linear("#232326"),
+        m.linear("#5d5d62"),
+        (0.25, 0.25),
+        rough=0.42,
+        metal=0.65,
+        under=m.linear("#6a4228"),
+        wear=0.45,
+        edge=-0.2,
+        bump=0.0006,
+    )
 
 
 def swung(place, angle):
@@ -110,6 +122,19 @@ def _brace(low, high):
     return s.outline(turned, 0.02, _timber(), bevel=0.004, at=(0, BOARD_FACE - 0.01, 0), turn=(0, -slope, 0))
 
 
+def _scrapes(context):
+    """The arcs that the bar's end has rubbed into the boards."""
+    chance = random.Random(1)
+    for _ in range(26):
+        start = chance.uniform(2.1, 2.75)
+        context.set_source_rgba(
+            *chance.choice([(0.75, 0.58, 0.38), (0.08, 0.05, 0.03)]), chance.uniform(0.1, 0.4)
+        )
+        context.set_line_width(chance.uniform(0.1, 0.3))
+        context.arc(100, 0, chance.uniform(80, 93), start, start + chance.uniform(0.1, 0.4))
+        context.stroke()
+
+
 def leaf(angle=0):
     """A ledged and braced door that opens outwards by `angle`, tagged "leaf"."""
     levels = (BAR_PIVOT.z, DOOR_RING.z, 1.72)
@@ -121,6 +146,9 @@ def leaf(angle=0):
         [_strap(z) for z in levels[::2]],
         _handle(),
         _keeper(),
+        s.decal(
+            0.24, 0.4, _scrapes, (60, 100), at=(BAR_PIVOT.x - 0.28, BOARD_FACE - 0.0003, BAR_PIVOT.z - 0.2)
+        ),
         _ring(DOOR_RING, LEDGE_FACE),
     )
     return stage.tag(s.rotate(door, (0, 0, angle), about=HINGE), "leaf")
@@ -128,7 +156,7 @@ def leaf(angle=0):
 
 def frame():
     """Posts, lintel and sill, with the chain's eye and the bar's stud, tagged "door frame"."""
-    timber, outer, depth = m.dark_wood(1.2, wear=0.25), HALF_WIDTH + POST_WIDTH, (POST_FACE, JAMB_BACK)
+    timber, outer, depth = m.dark_wood(1.6, wear=0.25), HALF_WIDTH + POST_WIDTH, (POST_FACE, JAMB_BACK)
     posts = [
         s.span(x, depth, (0, HEIGHT), timber, bevel=0.008)
         for x in ((-outer, -HALF_WIDTH), (HALF_WIDTH, outer))
@@ -149,7 +177,13 @@ def frame():
             (-outer - 0.04, outer + 0.04), (-0.065, JAMB_BACK), (HEIGHT, HEIGHT + 0.16), timber, bevel=0.01
         ),
         s.span((-outer - 0.07, outer + 0.07), (-0.1, 0), (HEIGHT + 0.16, HEIGHT + 0.195), timber, bevel=0.01),
-        s.span((-outer, outer), (-0.06, JAMB_BACK + 0.02), (-0.1, 0.022), m.grey_wood(), bevel=0.01),
+        s.span(
+            (-outer - 0.004, outer + 0.004),
+            (-0.07, JAMB_BACK + 0.02),
+            (-0.1, 0.022),
+            m.grey_wood(),
+            bevel=0.01,
+        ),
         [
             s.span(x, (JAMB_BACK, 0.215), (0, HEIGHT), m.grey_wood())
             for x in ((-outer - 0.1, 0.04 - outer), (outer - 0.04, outer + 0.1))

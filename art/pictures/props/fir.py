@@ -73,10 +73,14 @@ def fir(seed=0, **where):
                 _load(snow, root, heading, length, chance)
     cover = s.mesh(snow.points, snow.faces, m.plain("#e6edf7", 0.9))
     cover.data.auto_smooth_angle = math.pi
-    return s.group(
+    tree = s.group(
         s.lathe([(0.018, -0.05), (0.001, 1.02)], m.plain("#2a1d15", 0.9), sides=8),
         s.lathe([(0.1, 0.16), (0.001, 0.95)], m.plain("#0c1a17", 1), sides=8),
         s.mesh(needles.points, needles.faces, m.plain("#1f3b32", 0.9)),
         cover,
         **where,
     )
+    # Copies share a mesh only if it has no modifiers.
+    for solid in tree.children:
+        solid.modifiers.clear()
+    return tree

@@ -1,32 +1,48 @@
 """The block of ice outside the door, frozen round the screwdriver's handle, and what is left of it."""
 
+import itertools
 import math
 import random
 
 import numpy as np
-from mathutils import Vector, noise
+from mathutils import Vector
 
-from kit import materials as m, shapes as s, stage
+from kit import materials as m, shapes as s
 from props import items
 
 SIZE = Vector((0.2, 0.15, 0.12))
 HANDLE_ITEM, HOT_CAN_ITEM, EMPTY_CAN_ITEM = 25, 32, 3
 
 
-def _lump(size, material, squareness=0.22, roughness=0.006, **where):
-    """A rounded box with a dented skin."""
-
-    def point(around, up):
-        smooth = Vector((math.cos(up) * math.cos(around), math.cos(up) * math.sin(around), math.sin(up)))
-        place = smooth / sum(abs(each) ** (2 / squareness) for each in smooth) ** (squareness / 2) * size / 2
-        dents = noise.noise(place * 13) * 1.6 + noise.voronoi(place * 24)[0][0] - 0.5
-        return place + smooth * dents * roughness
-
-    rings = [
-        [point(around, up) for around in np.linspace(0, math.tau, 96, endpoint=False)]
-        for up in np.linspace(-math.pi / 2, math.pi / 2, 56)
+def _chipped(size, seed, **where):
+    """A block with its corners and edges knocked off."""
+    chance = random.Random(seed)
+    block = s.box(size, m.clear_ice(), 0)
+    for corner in itertools.product((-1, 1), (-1, 1), (-1, 0, 1)):
+        facing = Vector([side * chance.uniform(0.35, 1) for side in corner]).normalized()
+        reach = sum(abs(along) * side / 2 for along, side in zip(facing, size))
+        chisel = s.box((1, 1, 1), m.clear_ice(), 0, at=facing * (0.5 + reach * chance.uniform(0.8, 0.92)))
+        chisel.rotation_euler = facing.to_track_quat("Z", "Y").to_euler()
+        s.cut(block, chisel)
+    points, faces = [each.co.copy() for each in block.data.vertices], [
+        each.vertices[:] for each in block.data.polygons
     ]
-    return s.loft(rings, material, caps=False, **where)
+    s.remove(block)
+    return s.mesh(points, faces, m.clear_ice(), bevel=0.02 * min(size), **where)
+
+
+def _cracks():
+    """Thin white flaws that run in from the faces."""
+    chance = random.Random(8)
+    flaws = []
+    for x, z, heading in ((-0.085, 0.04, -0.5), (0.085, -0.03, 2.6), (0.03, 0.05, -1.2), (-0.05, -0.04, 0.4)):
+        path = []
+        for _ in range(9):
+            path.append((x, 0.008 - SIZE.y / 2 + chance.uniform(0, 0.004), z))
+            bearing = heading + chance.gauss(0, 0.5)
+            x, z = x + 0.005 * math.cos(bearing), z + 0.005 * math.sin(bearing)
+        flaws.append(s.tube(path, np.linspace(0.0006, 0.0001, 9), m.plain("#ffffff"), 4))
+    return flaws
 
 
 def _bubbles():
@@ -38,30 +54,20 @@ def _bubbles():
 
 def ice_block(poured=False, **where):
     """It rests on the origin. `poured` stands the can of hot water on it."""
-    block = _lump(SIZE, m.clear_ice())
-    handle = items.item(HANDLE_ITEM, turn=(0, -12, 15))
-    frost = _lump(Vector((0.15, 0.105, 0.014)), m.snow(4), 0.7, 0.005, at=(0.008, 0.012, SIZE.z / 2 - 0.002))
-    top = items.item(HOT_CAN_ITEM, at=(0, 0, SIZE.z / 2 - 0.006), resting=True) if poured else None
-    if poured:
-        s.remove(frost)
-    lifted = s.group(stage.shadowless(block), handle, _bubbles(), top or frost, at=(0, 0, SIZE.z / 2 - 0.012))
+    block = _chipped(SIZE, 2, turn=(0, 0, 9))
+    handle = items.item(HANDLE_ITEM, at=(0, -0.02, -0.002), turn=(0, -12, 8))
+    can = poured and items.item(HOT_CAN_ITEM, at=(0, 0, SIZE.z / 2 - 0.003), resting=True)
+    lifted = s.group(block, handle, _bubbles(), _cracks(), can, at=(0, 0, SIZE.z / 2 - 0.02))
     return s.group(lifted, **where)
 
 
 def melt_water(**where):
     """The puddle, the last shards and the can on its side."""
-    chance = random.Random(3)
     shards = [
-        _lump(
-            Vector((chance.uniform(0.02, 0.05), chance.uniform(0.02, 0.03), 0.016)),
-            m.clear_ice(),
-            0.6,
-            0.003,
-            at=(x, y, 0.004),
-            turn=(0, 0, chance.uniform(0, 180)),
-        )
-        for x, y in ((0.085, 0.05), (0.1, 0.0), (0.03, 0.075), (-0.06, -0.06))
+        _chipped((0.04 - 0.005 * seed, 0.026, 0.018), seed, at=(x, y, 0.006), turn=(0, 10, 50 * seed))
+        for seed, (x, y) in enumerate(((0.085, 0.05), (0.1, -0.02), (0.03, 0.085), (-0.07, -0.06)))
     ]
-    puddle = _lump(Vector((0.27, 0.21, 0.004)), m.plain("#56708c", 0.08), 0.9, 0.012)
+    water = m.surface("grit", m.linear("#33465a"), m.linear("#7c92a8"), (0.4, 0.4), rough=0.1, bump=0.0004)
+    puddle = s.cylinder(0.17, 0.002, water, at=(0, 0, -0.003))
     can = items.item(EMPTY_CAN_ITEM, at=(-0.11, 0.12, 0.036), turn=(0, 88, -55))
-    return s.group(s.place(puddle, scale=(1, 1, 0.15)), stage.shadowless(s.group(shards)), can, **where)
+    return s.group(puddle, shards, can, **where)

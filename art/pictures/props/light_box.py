@@ -2,6 +2,7 @@
 
 from kit import materials as m, shapes as s, stage
 from props import tools
+from props.patina import patina
 
 # The box and its latch are each laid out in the content units of their own close-up.
 UNIT = 1 / 560
@@ -21,7 +22,7 @@ def on_front(x, y, proud=0):
 
 
 def _enamel():
-    return m.painted_steel("#b9b29a", 0.3, 1.6, "#4a3a2e")
+    return m.painted_steel("#b8a97e", 0.33, 2.2, "#4a3a2e")
 
 
 def _on_latch(x, y, proud=0):
@@ -44,10 +45,17 @@ def _latch_screws(columns, proud):
 def _bolt(handle):
     socket = s.rounded(22 * LATCH_UNIT, 22 * LATCH_UNIT, 0.0006, (6 * LATCH_UNIT, 0))
     bar = s.outline(
-        _latch_shape(141, 384, 68, 12), 0.004, m.steel(0.42, 0.35, 3), [socket], at=(0, -0.004, 0)
+        _latch_shape(141, 384, 68, 12), 0.004, m.steel(0.36, 0.45, 4), [socket], at=(0, -0.004, 0)
     )
     return s.group(
         bar,
+        patina(
+            243 * LATCH_UNIT,
+            68 * LATCH_UNIT,
+            0.006,
+            [s.circle(0.011, (-0.0088, 0))],
+            at=_on_latch(262.5, 150, 0.00605),
+        ),
         s.box((0.016, 0.001, 0.016), m.plain("#0c0a09", 1), at=_on_latch(246, 150, 0.0025)),
         s.torus(20 * LATCH_UNIT, 0.0009, m.steel(0.3, scale=3), axis="y", at=_on_latch(246, 150, 0.006)),
         handle and s.place(tools.light_handle(), _on_latch(246, 150, 0.0095), (0, 0, 90), 0.62),
@@ -66,7 +74,15 @@ def _latch(handle, slid):
     window = _latch_shape(163, 283, 60, 10)
     plate = s.group(
         s.outline(
-            _latch_shape(78, 332, 132, 14), 0.0022, m.brass(0.42, 0.4, 2.5), [window], at=(0, -0.0074, 0)
+            _latch_shape(78, 332, 132, 14), 0.0022, m.brass(0.34, 0.5, 4), [window], at=(0, -0.0074, 0)
+        ),
+        patina(
+            254 * LATCH_UNIT,
+            132 * LATCH_UNIT,
+            0.007,
+            [_latch_shape(198, 318, 60, 10)],
+            0.7,
+            at=_on_latch(205, 150, 0.00855),
         ),
         _latch_screws((98, 312), 0.0085),
         s.decal(70 * LATCH_UNIT, 14 * LATCH_UNIT, _slide_arrow, at=_on_latch(222, 198, 0.0086)),
@@ -82,7 +98,8 @@ def _latch(handle, slid):
 
 def _keeper():
     face = s.group(
-        s.outline(_latch_shape(362, 424, 132, 12), 0.0022, m.brass(0.42, 0.4, 2.5), at=(0, -0.0074, 0)),
+        s.outline(_latch_shape(362, 424, 132, 12), 0.0022, m.brass(0.34, 0.5, 4), at=(0, -0.0074, 0)),
+        patina(62 * LATCH_UNIT, 132 * LATCH_UNIT, 0.006, dirt=1.5, at=_on_latch(393, 150, 0.00855)),
         _latch_screws((393,), 0.0085),
     )
     feet = [s.box((0.03, 0.01, 0.014), m.iron(scale=3), at=_on_latch(393, y, 0.0015)) for y in (100, 200)]
@@ -110,6 +127,7 @@ def _door(handle, slid):
     bead = [(x, -0.003, z) for x, z in s.rounded(width - 0.04, height - 0.04, 0.02)]
     leaf = s.group(
         s.box((width, 0.01, height), _enamel(), at=(0, 0.002, 0)),
+        patina(width, height, dirt=0.3, at=(0, -0.0031, 0)),
         s.tube(bead, 0.0016, _enamel(), closed=True),
         s.cylinder(0.054, 0.003, m.brass(0.4, 0.35, 2), axis="y", sides=48, at=(0, -0.004, 0.035)),
         s.cylinder(

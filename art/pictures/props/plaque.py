@@ -3,6 +3,7 @@
 from kit import materials as m, shapes as s
 from props import signs
 from props.drawer_dial import dial
+from props.patina import patina
 
 UP, RIGHT, DOWN, LEFT = 0, 90, 180, 270
 TURNS = (UP, RIGHT, UP, LEFT, UP, RIGHT, DOWN, RIGHT, UP)
@@ -38,6 +39,7 @@ def plaque(legible=False, **where):
         s.box((width + 0.05, 0.016, height + 0.05), m.dark_wood(2), bevel=0.006, at=(0, -0.008, 0)),
         s.outline(s.rounded(width, height, 0.014), 0.004, m.brass(0.5, 0.4), at=(0, -0.018, 0)),
         s.decal(width, height, _scrolls, pixels=1500, at=(0, -0.0201, 0)),
+        patina(width, height, 0.014, at=(0, -0.02005, 0)),
         dials,
         screws,
         **where,

@@ -1,6 +1,7 @@
 """The drop bar's padlock: nine push buttons set in a plan of the room, each where its lamp hangs."""
 
 from kit import materials as m, shapes as s
+from props.patina import patina
 
 # The face is laid out in the content units of its close-up, where the game fixes the buttons.
 UNIT = 0.00055
@@ -97,7 +98,7 @@ def _shackle(lift, swing):
         (half, top - 44 * UNIT),
         *s.arc(bend, 0, 90, (half - bend, top - bend)),
         *s.arc(bend, 90, 180, (bend - half, top - bend)),
-        (-half, 20 * UNIT),
+        (-half, 88 * UNIT - lift),
     ]
     shackle = s.tube([(x, SHACKLE_DEPTH, z) for x, z in path], SHACKLE_WIRE, m.steel(0.25, scale=3), 20)
     return s.rotate(s.move(shackle, (0, 0, lift)), (0, 0, -swing), about=(-half, SHACKLE_DEPTH, 0))
@@ -107,7 +108,7 @@ def push_padlock(pushed=(), lift=0, swing=0, **where):
     """Its face lies at y = 0 around the origin. `lift` draws the shackle out in metres; `swing` turns it."""
     width, height = (side * UNIT for side in BODY)
     wells = [s.circle(12.4 * UNIT, _on_face(*place)) for place in BUTTONS.values()]
-    face = s.outline(s.rounded(width, height, 0.006), 0.006, m.brass(0.45, 0.35, 2), wells, at=(0, 0.003, 0))
+    face = s.outline(s.rounded(width, height, 0.006), 0.006, m.brass(0.38, 0.35, 2), wells, at=(0, 0.003, 0))
     leaves = [
         s.outline(
             s.rounded(width + 0.002, height + 0.002, 0.007),
@@ -126,6 +127,7 @@ def push_padlock(pushed=(), lift=0, swing=0, **where):
         face,
         leaves,
         collars,
+        patina(width, height, 0.006, wells, at=(0, -0.00004, 0)),
         s.decal(width, height, _plan, BODY, 1400, at=(0, -0.00008, 0)),
         [_button(number, number in pushed) for number in BUTTONS],
         _shackle(lift, swing),

@@ -4,6 +4,7 @@ from dataclasses import dataclass
 
 from kit import materials as m, shapes as s, stage
 from props import signs
+from props.patina import patina
 
 SHEET = 0.012  # the walls of the case
 PLATE_SHAPE = (100, 68)
@@ -51,8 +52,9 @@ def plate(four_signs, width=0.15, rivets=(0, 1, 2, 3), **where):
 
     return s.group(
         s.outline(
-            s.rounded(width, height, width * 0.05), 0.003, m.brass(0.45, 0.3, 2.5), holes, at=(0, -0.0015, 0)
+            s.rounded(width, height, width * 0.05), 0.003, m.brass(0.38, 0.3, 2.5), holes, at=(0, -0.0015, 0)
         ),
+        patina(width, height, width * 0.05, at=(0, -0.00305, 0)),
         s.decal(width, height, engraving, PLATE_SHAPE, 1400, at=(0, -0.0031, 0)),
         [s.rivet(width * 0.028, m.copper(4), at=(corners[i][0], -0.003, corners[i][1])) for i in rivets],
         **where,

@@ -11,7 +11,7 @@ CLUE_SIZE = (0.3, 0.42)
 
 
 def _timber():
-    return m.wood("#54331a", "#b4854f", 1.5, rough=0.5, wear=0.3)
+    return m.wood("#54331a", "#b4854f", 2, rough=0.5, wear=0.3)
 
 
 def _sides(low, high):

@@ -1,10 +1,11 @@
 """Wall A of the main room: the exit door, the two boxes beside it, the wooden box and the high window."""
 
-from kit import materials as m, shapes as s, stage
-from props import exit_door, items
+from kit import lights, materials as m, shapes as s
+from props import exit_door
 from props.dial_lock import dial_lock
 from props.door_chain import LOCKED, door_chain
 from props.light_box import light_box
+from props.patina import cracked_plaster
 from props.plaque import plaque
 from props.wall_box import plate, wall_box
 from props.wooden_box import clue_board, wooden_box
@@ -16,7 +17,6 @@ LIGHT_BOX = (-1.12, 0, 1.38)
 WALL_BOX = (1.15, 0, 1.38)
 WOODEN_BOX = (-1.76, -0.4, 0)
 CLUE = (-1.14, -0.04, 0)
-FUSE = (-1.22, -0.47, 0)
 FALLEN_CHAIN = (0.42, -0.4, 0)
 DOORSTEP = (0, 0.09, -0.03)
 PLAQUE = (0, 0, 3.92)
@@ -27,6 +27,13 @@ def room(lamps=(), **options):
     """The room as one faces wall A, with the doorway cut and framed but no door in it."""
     main_room.room("A", lamps, {"A": [exit_door.OPENING]}, **options)
     exit_door.frame()
+    for seed, (x, _, z) in enumerate((LIGHT_BOX, WALL_BOX)):
+        cracked_plaster(1.2, 0.84, seed, at=(x * 1.04, -0.0003, z))
+
+
+def light_on_the_locks():
+    """Seen from above, the bar would only mirror the dark floor; this gives it something brighter."""
+    lights.spot((0.15, -1.25, 0.12), (0.45, 0, 0.5), 42, 62, 1, 0.1, lights.COLD)
 
 
 def switch_box(**state):
@@ -60,20 +67,24 @@ def corner(lid=0, **lock):
     return s.group(wooden_box(dial_lock(**lock), lid, at=WOODEN_BOX), clue_board(at=CLUE))
 
 
-def loose_fuse():
-    return items.item(23, FUSE, (0, 0, 25), 0.15, resting=True)
-
-
 def window():
-    """Four panes in a deep frame, with snow lying on the sill outside."""
+    """Eight panes in a deep frame, with snow on the sill outside and icicles above."""
     left, right, bottom, top = WINDOW
-    wood, across, upright = m.paint("#d4cfc0", 0.35), (left - 0.07, right + 0.07), (bottom, top)
+    wood, across, upright = m.paint("#33666b", 0.35), (left - 0.07, right + 0.07), (bottom, top)
     bars = [s.span((x - 0.016, x + 0.016), (0.02, 0.05), upright, wood) for x in (left / 2, 0, right / 2)]
-    pane = s.span((left, right), (0.038, 0.04), upright, m.glass(haze=0.0))
+    icicles = [
+        s.lathe(
+            [(0.014, 0), (0.008, -0.4 * length), (0, -length)],
+            m.emission("#c9def7", 0.7),
+            sides=8,
+            at=(x, 0.22, top),
+        )
+        for x, length in ((left + 0.05 + 0.067 * i, 0.05 + 0.03 * (i * i % 7)) for i in range(23))
+    ]
     drift = [
         s.place(
             s.sphere(0.2, m.snow(), 0.45 + 0.1 * (i % 3)),
-            (left + 0.2 * i, 0.16, bottom + 0.02),
+            (left + 0.2 * i, 0.16, bottom + 0.07),
             scale=(1.3, 0.5, 1),
         )
         for i in range(9)
@@ -85,7 +96,7 @@ def window():
         s.span((left, right), (0.022, 0.048), (top - 0.24, top - 0.215), wood),
         bars,
         drift,
-        stage.shadowless(pane),
+        icicles,
     )
 
 

@@ -12,18 +12,18 @@ void _main(const Room& room)
     room.background("img/scene/main_a.jpg");
     room.lamp("img/scene/main_a1.png", {70, 0, 140, 130}, Flag::light_switch6);
     room.lamp("img/scene/main_a2.png", {270, 0, 140, 130}, Flag::light_switch1);
-    room.overlay("img/scene/main_a4.jpg", {252, 186, 50, 28}, !barDown);
-    room.overlay("img/scene/main_a5.jpg", {256, 188, 24, 30}, room.is(Flag::door_drop_padlock, 0));
-    room.overlay("img/scene/main_a6.jpg", {274, 186, 28, 48}, barDown && room.notTaken(Item::ironbar));
-    room.overlay("img/scene/main_a7.jpg", {256, 138, 46, 47}, !chainOff);
-    room.overlay("img/scene/main_a8.jpg", {236, 235, 68, 26}, chainOff && room.notTaken(Item::nankinjou));
-    room.overlay("img/scene/main_a3.jpg", {236, 235, 68, 26}, chainOff && room.is(Flag::item_nankinjou));
+    room.overlay("img/scene/main_a4.jpg", {252, 194, 50, 24}, !barDown);
+    room.overlay("img/scene/main_a5.jpg", {256, 198, 24, 28}, room.is(Flag::door_drop_padlock, 0));
+    room.overlay("img/scene/main_a6.jpg", {276, 194, 26, 48}, barDown && room.notTaken(Item::ironbar));
+    room.overlay("img/scene/main_a7.jpg", {256, 148, 46, 45}, !chainOff);
+    room.overlay("img/scene/main_a8.jpg", {236, 243, 68, 24}, chainOff && room.notTaken(Item::nankinjou));
+    room.overlay("img/scene/main_a3.jpg", {236, 243, 68, 24}, chainOff && room.is(Flag::item_nankinjou));
 
-    room.zoom("light_box", {125, 98, 52, 50}, Scene::main_a_light);
-    room.zoom("wall_box", {305, 95, 56, 56}, Scene::main_a_wallbox);
-    room.zoom("door", {188, 60, 106, 180}, Scene::main_a_door);
-    room.zoom("chain_padlock", {245, 226, 55, 42}, Scene::main_a_jou, chainOff);
-    room.zoom("wooden_box", {40, 180, 120, 80}, Scene::main_a_woodbox);
+    room.zoom("light_box", {124, 104, 52, 50}, Scene::main_a_light);
+    room.zoom("wall_box", {305, 102, 56, 56}, Scene::main_a_wallbox);
+    room.zoom("door", {188, 68, 106, 176}, Scene::main_a_door);
+    room.zoom("chain_padlock", {245, 232, 55, 38}, Scene::main_a_jou, chainOff);
+    room.zoom("wooden_box", {34, 192, 130, 76}, Scene::main_a_woodbox);
 
     room.up(Scene::main_a_ue);
     room.arrow(ArrowName::left, [=] { room.go(Scene::main_d, steps::stride); });

@@ -90,7 +90,7 @@ void main_a_door(const Room& room)
         .jiggles(pressed, {Se::picture_close_sound, Se::drop_tyotto});
     room.zoom("drop_bar", {270, 200, 90, 62}, Scene::main_a_door_drop, !barDown);
     room.zoom("chain_lock", {280, 112, 72, 76}, Scene::main_a_door_key, chained && !ajar);
-    room.zoom("threshold", {278, 196, 44, 72}, Scene::main_a_door_sita, onTheChain);
+    room.zoom("threshold", {262, 196, 58, 72}, Scene::main_a_door_sita, onTheChain);
     room.zoom("chain_gap", {280, 100, 72, 85}, Scene::main_a_door_key_tyotto, onTheChain);
     room.zoom("light_box", {0, 30, 90, 110}, Scene::main_a_light);
     room.zoom("wall_box", {395, 30, 85, 120}, Scene::main_a_wallbox);

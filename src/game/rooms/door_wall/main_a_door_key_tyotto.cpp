@@ -33,7 +33,7 @@ void main_a_door_key_tyotto(const Room& room)
     room.overlay(shared.main_a_door_key_tyotto_item_key5);
     room.overlay(shared.main_a_door_key_tyotto);
 
-    room.zoom("threshold", {265, 185, 125, 85}, Scene::main_a_door_sita);
+    room.zoom("threshold", {150, 186, 160, 84}, Scene::main_a_door_sita);
     room.hotspot("padlock", {165, 70, 110, 115}).with(Item::key4, [=] { unlock(room); });
     room.back(Scene::main_a_door);
 }

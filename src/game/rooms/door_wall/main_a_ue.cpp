@@ -16,7 +16,7 @@ void main_a_ue(const Room& room)
     room.overlay(shared.main_a_ue_light1, room.is(Flag::light_switch1));
     room.overlay(shared.main_a_ue_light2, room.is(Flag::light_switch2));
 
-    room.hotspot("plaque", {190, 18, 100, 52})
+    room.hotspot("plaque", {192, 68, 96, 44})
         .when(room.selected(Item::scope_himo) || room.selected(Item::scope),
               [=] { room.go(Scene::main_a_ue_wall); })
         .says("text1");

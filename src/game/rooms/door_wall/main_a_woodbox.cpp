@@ -26,10 +26,10 @@ void main_a_woodbox(const Room& room)
     room.overlay("img/scene/main_a_woodbox4.jpg", {100, 0, 255, 225}, open);
     room.overlay("img/scene/main_a_woodbox1.jpg", {108, 68, 220, 150}, pressed);
     room.overlay("img/scene/main_a_woodbox6.jpg", {160, 105, 125, 80}, open && room.notTaken(Item::spanner));
-    room.overlay("img/scene/main_a_woodbox2.png", {280, 208, 72, 58}, room.notTaken(Item::huse2));
+    room.overlay("img/scene/main_a_woodbox2.png", {114, 214, 76, 56}, room.notTaken(Item::huse2));
 
-    room.zoom("clue", tilted({340, 105, 85, 120}, 28), Scene::main_a_woodbox_angou);
-    room.pickUp("fuse", {286, 212, 60, 52}, Item::huse2);
+    room.zoom("clue", tilted({330, 122, 90, 125}, 28), Scene::main_a_woodbox_angou);
+    room.pickUp("fuse", {118, 222, 68, 48}, Item::huse2);
     room.hotspot("lid", tilted({135, 92, 165, 95}, 38), !open)
         .when(room.is(Flag::main_a_woodbox_key), openLid)
         .jiggles(pressed, {Se::desk_tyotto});
@@ -38,7 +38,7 @@ void main_a_woodbox(const Room& room)
         room.set(Flag::main_a_woodbox_open_close, 0);
         lockIsLid.clear();
     });
-    room.hotspot("dial_lock", {150, 160, 70, 65}, !lockIsLid).goesTo(Scene::main_a_woodbox_key);
+    room.hotspot("dial_lock", {150, 160, 70, 60}, !lockIsLid).goesTo(Scene::main_a_woodbox_key);
     room.pickUp("spanner", {170, 115, 105, 60}, Item::spanner, {270, 180}, open);
 
     room.arrow(ArrowName::bottom, [=] {

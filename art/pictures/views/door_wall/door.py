@@ -1,0 +1,90 @@
+"""The exit door: shut, rattled, ajar and open on the snow."""
+
+from PIL import ImageEnhance
+
+from kit import lights, materials as m, shapes as s, stage
+from kit.camera import Camera
+from kit.view import view
+from props import exit_door
+from props.door_chain import LOCKED, door_chain
+from sets import outside, wall_a
+
+RATTLED, SWINGING = 0.9, 62
+
+
+def _daylight_in_the_cracks():
+    glow = m.emission("#a9c4f0", 1.2)
+    glow.cycles.sample_as_light = False
+    return s.span((0.4, 0.6), (0.13, 0.14), (0, exit_door.HEIGHT), glow)
+
+
+def _locks(angle, bar, padlock, chained):
+    give = exit_door.swung(exit_door.PUSH_PADLOCK_EYE, angle) - exit_door.PUSH_PADLOCK_EYE
+    if bar is not None:
+        s.rotate(exit_door.drop_bar(bar), (0, 1.5 * angle, -3 * angle))
+    if padlock:
+        s.move(exit_door.bar_padlock(sway=-9 * angle), give)
+    if chained:
+        door_chain(LOCKED, angle)
+
+
+@view
+def main_a_door(angle=0, bar=None, padlock=False, chained=False, doorway=False):
+    wall_a.room(daylight=0.8)
+    Camera((0, -2.05, 2.02), (0, 0, 0.86), lens=30)
+    lights.area((-0.8, -1.3, 1.6), (0.3, 0, 0.7), 13, 0.6, lights.SOFT, spread=130)
+    wall_a.light_on_the_locks()
+    wall_a.switch_box()
+    wall_a.remote_box()
+    wall_a.corner()
+    leaf = exit_door.leaf(angle)
+    _locks(angle, bar, padlock, chained)
+    if doorway:
+        stage.hole(s.group(leaf, s.span((-0.7, 0.7), (0.11, 0.12), (-0.5, 2.2), m.plain("#000000"))))
+    elif angle > RATTLED:
+        outside.outside(at=wall_a.DOORSTEP)
+    elif angle:
+        _daylight_in_the_cracks()
+
+
+BARRED = dict(bar=0, chained=True)
+main_a_door.picture("scene/main_a_door.png", doorway=True)
+main_a_door.picture("scene/main_a_door.jpg", (134.5, 0, 224, 287))
+main_a_door.overlay("scene/main_a_door3.jpg", (276.5, 198.5, 97, 86), bar=0)
+main_a_door.overlay("scene/main_a_door4.jpg", (279, 217, 26.5, 37), over=dict(bar=0), padlock=True)
+main_a_door.overlay("scene/main_a_door5.jpg", (286, 103.5, 63.5, 91), chained=True)
+main_a_door.overlay("scene/main_a_door6.jpg", (139, 0, 199, 273), over=BARRED, fade=4, angle=RATTLED)
+main_a_door.overlay(
+    "scene/main_a_door7.jpg", (283.5, 222, 23.5, 40), over=dict(BARRED, angle=RATTLED), padlock=True
+)
+main_a_door.overlay("scene/main_a_door8.jpg", (319.5, 193.5, 49, 86), fade=3, bar=90)
+main_a_door.picture("scene/main_a_door1.jpg", angle=exit_door.AJAR)
+main_a_door.cutout("scene/main_a_door1.png", None, "leaf", "door frame", angle=exit_door.AJAR)
+main_a_door.overlay(
+    "scene/main_a_door9.png", (282.5, 97.5, 64, 83.5), over=dict(angle=exit_door.AJAR), chained=True
+)
+main_a_door.cutout("scene/main_a_door12.png", None, "leaf", "door frame", angle=SWINGING)
+main_a_door.hotspots(
+    door=(145, 0, 185, 268),
+    drop_bar=(270, 200, 90, 62),
+    chain_lock=(280, 112, 72, 76),
+    threshold=(262, 196, 58, 72),
+    light_box=(0, 30, 90, 110),
+    wall_box=(395, 30, 85, 120),
+    dropped_bar=(320, 198, 48, 72),
+)
+
+
+@view
+def main_a_doorway():
+    """What lies beyond the door, seen more levelly than the door is, so that the firs and the sky show."""
+    outside.outside(nearest=12)
+    Camera((0, 0.4, 1.6), (0, 10, 1.6), lens=26, centre=(240, 135))
+
+
+def _dazzling(image):
+    return ImageEnhance.Brightness(ImageEnhance.Contrast(image.convert("RGB")).enhance(0.55)).enhance(1.7)
+
+
+main_a_doorway.picture("scene/main_a_door2.png")
+main_a_doorway.picture("scene/main_a_door12.jpg", finish=_dazzling)
