@@ -316,6 +316,16 @@ def emission(graph, colour="#ffd9a0", strength=5):
 
 
 @_once
+def mist(graph, colour, brightness, density=0):
+    """Fills a solid with air that adds `brightness` and dims by `density` a metre, without noise."""
+    shine = graph.node("Emission", {0: linear(colour), 1: brightness})[0]
+    veil = graph.node("VolumeAbsorption", {0: (0, 0, 0, 1), 1: density})[0]
+    graph.tree.nodes.remove(graph.shader)
+    graph.feed(graph.tree.nodes["Material Output"], {1: graph.node("AddShader", {0: shine, 1: veil})[0]})
+    graph.material.cycles.homogeneous_volume = True
+
+
+@_once
 def picture(graph, path, rough=0.75, metal=0, glow=0):
     """A picture file, with its transparency, over UV 0 to 1. With `glow` it shines by itself."""
     image = bpy.data.images.load(str(path), check_existing=True)

@@ -210,6 +210,13 @@ def torus(radius, thickness, material, **options):
     return lathe(arc(thickness, 0, 360, (radius, 0), 12), material, **options)
 
 
+def bend(thing, shape):
+    """Moves each point of a mesh to `shape(x, y, z)`; a picture on it goes along."""
+    for vertex in thing.data.vertices:
+        vertex.co = shape(*vertex.co)
+    return thing
+
+
 def cut(thing, *cutters):
     """Carves solids out of a solid and discards them; the cut faces take the cutter's material.
 

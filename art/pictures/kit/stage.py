@@ -57,6 +57,15 @@ def shadowless(thing):
     return thing
 
 
+def only_seen(thing):
+    """Shows an object to the camera alone, so that it neither sheds light nor stops it."""
+    for member in family(thing):
+        member.visible_diffuse = member.visible_glossy = member.visible_shadow = False
+        for slot in member.material_slots:
+            slot.material.cycles.sample_as_light = False
+    return thing
+
+
 def vertices(thing):
     """The world positions of the vertices of an object and its children."""
     bpy.context.view_layer.update()
