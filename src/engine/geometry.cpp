@@ -7,6 +7,8 @@ namespace tesk {
 
 Transform Transform::of(Vec2 position, double degrees, Vec2 scale)
 {
+    if (degrees == 0) // as nearly every object is, and every hit test comes through here for each of them
+        return {scale.x, 0, 0, scale.y, position.x, position.y};
     const double radians = degrees * std::numbers::pi / 180;
     const double cos = std::cos(radians), sin = std::sin(radians);
     return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y};

@@ -162,13 +162,27 @@ Node Stage::listenerAt(Vec2 point) const
 
 std::vector<Stage::Target> Stage::targets() const
 {
-    std::vector<Node> candidates;
-    listNamedListeners(*top_, candidates);
     std::vector<Target> targets;
-    for (const Node& node : candidates)
+    for (const Node& node : namedListeners())
         if (const auto point = pointOnTop(node))
             targets.push_back({node.id(), *point});
     return targets;
+}
+
+std::vector<Node> Stage::namedListeners() const
+{
+    std::vector<Node> found;
+    listNamedListeners(*top_, found);
+    return found;
+}
+
+std::optional<Vec2> Stage::pointOnTop(const std::string& name) const
+{
+    for (const Node& node : namedListeners())
+        if (node.id() == name)
+            if (const auto point = pointOnTop(node))
+                return point;
+    return std::nullopt;
 }
 
 // Tries the middle of the object's part of the screen, and then ever finer grids over it.

@@ -37,6 +37,10 @@ public:
 
     // The named objects that a finger can reach, top first, each with a point at which it is on top.
     std::vector<Target> targets() const;
+    // The same in pieces, for callers that want only one: the search for such a point takes a while.
+    std::vector<Node> namedListeners() const;
+    std::optional<Vec2> pointOnTop(const Node& node) const;
+    std::optional<Vec2> pointOnTop(const std::string& name) const;
     // The object whose listener a finger at that point would reach first.
     Node listenerAt(Vec2 point) const;
 
@@ -44,7 +48,6 @@ private:
     friend class Node;
 
     std::vector<Node> listenersAt(Vec2 point) const;
-    std::optional<Vec2> pointOnTop(const Node& node) const;
 
     Resources& resources_;
     Typesetter& typesetter_;

@@ -14,7 +14,6 @@ namespace tesk {
 
 class GameTest : public testing::Test, protected Sandbox {
 protected:
-    void run(const std::string& script) { driver().run(script); }
     Json state(const std::string& pointer = "") { return driver().state(pointer); }
 
     bool canTouch(const std::string& target);

@@ -16,7 +16,9 @@ void runScript(const std::vector<std::string>& arguments)
         throw std::runtime_error("expected one readable script");
     std::ostringstream script;
     script << file.rdbuf();
-    Sandbox().launch(GameSetup::fromHeader(script.str())).run(script.str());
+    Sandbox sandbox;
+    sandbox.launch(GameSetup::fromHeader(script.str()));
+    sandbox.run(script.str());
 }
 
 } // namespace

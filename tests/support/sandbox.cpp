@@ -17,6 +17,8 @@ Driver& Sandbox::launch(const GameSetup& setup)
     const Options options = parseOptions(Program::game, arguments, {.dataDir = folder_.path()}).value();
     if (!setup.save.empty() || !setup.setting.empty())
         writeSave(setup, options);
+    for (const auto& [name, bytes] : setup.files)
+        documents_.write(name, bytes);
     return driver_.emplace(options, setup.hearing ? Driver::Hearing::on : Driver::Hearing::off);
 }
 
@@ -24,6 +26,18 @@ Driver& Sandbox::relaunch()
 {
     driver().run("suspend");
     return launch({.options = setup_.options, .hearing = setup_.hearing});
+}
+
+void Sandbox::run(const std::string& script)
+{
+    std::istringstream lines(script);
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number) {
+        if (line == "relaunch")
+            relaunch();
+        else
+            driver().run(line, number);
+    }
 }
 
 // The fresh record comes from a first launch elsewhere, so it is exactly what the game makes.

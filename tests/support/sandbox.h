@@ -15,6 +15,9 @@ public:
     // Suspends the game, which saves it, and launches it again with the same options.
     Driver& relaunch();
 
+    // Runs a driver's script in which `relaunch` is one more command.
+    void run(const std::string& script);
+
     Driver& driver() { return driver_.value(); }
     // The files in the data folder, whether or not a game is running.
     Documents& documents() { return documents_; }

@@ -131,9 +131,9 @@ void execute(Driver& driver, const std::string& line)
 
 } // namespace
 
-void Driver::runScript(std::istream& script)
+void Driver::runScript(std::istream& script, int firstLine)
 {
-    int number = 1;
+    int number = firstLine;
     for (std::string line; std::getline(script, line); ++number) {
         const std::string command = commandIn(line);
         try {
@@ -145,10 +145,10 @@ void Driver::runScript(std::istream& script)
     }
 }
 
-void Driver::run(const std::string& script)
+void Driver::run(const std::string& script, int firstLine)
 {
     std::istringstream lines(script);
-    runScript(lines);
+    runScript(lines, firstLine);
 }
 
 } // namespace tesk

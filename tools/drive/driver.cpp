@@ -61,12 +61,11 @@ void Driver::tap(Vec2 at)
 
 void Driver::touch(const std::string& target)
 {
+    if (const auto at = desktop_.engine.stage.pointOnTop(target))
+        return tap(*at);
     std::string others;
-    for (const auto& [name, at] : desktop_.engine.stage.targets()) {
-        if (name == target)
-            return tap(at);
-        others += " " + name;
-    }
+    for (const Stage::Target& other : desktop_.engine.stage.targets())
+        others += " " + other.name;
     throw std::runtime_error(fmt::format("no such target in reach in \"{}\", only:{}",
                                          desktop_.engine.scenes.current(),
                                          others.empty() ? " none" : others));

@@ -19,8 +19,8 @@ public:
     ~Driver();
 
     // Runs one command a line. The first that fails throws std::runtime_error with its line and the reason.
-    void runScript(std::istream& script);
-    void run(const std::string& script);
+    void runScript(std::istream& script, int firstLine = 1);
+    void run(const std::string& script, int firstLine = 1);
 
     // The commands, for callers in C++. They throw when they fail.
     void finger(TouchPhase phase, Vec2 at);
@@ -39,11 +39,11 @@ public:
     // Interleaved stereo at Speaker::loopbackRate, since the last call.
     std::vector<float> takeHeard();
 
+    bool isInputFree();
+    const std::vector<std::string>& urls() const { return urls_; }
     Desktop& desktop() { return desktop_; }
 
 private:
-    bool isInputFree();
-
     PixelSize size_;
     std::vector<std::string> urls_;
     std::vector<float> heard_;

@@ -56,16 +56,21 @@ Json Driver::state(const std::string& pointer)
     state["ms"] = engine.clock.now().count();
     state["scene"] = engine.scenes.current();
     state["alert"] = describe(desktop_.dialogs.current());
-    state["pictures"] = visiblePictures(engine.stage);
-    state["missing"] = desktop_.resources.missing();
     state["urls"] = urls_;
-    if (pointer.empty() || pointer.starts_with("/targets")) // searching the screen for them takes a while
+
+    // These take a while to gather.
+    const auto isWanted = [&](const char* key) { return pointer.empty() || pointer.starts_with(key); };
+    if (isWanted("/pictures"))
+        state["pictures"] = visiblePictures(engine.stage);
+    if (isWanted("/missing"))
+        state["missing"] = desktop_.resources.missing();
+    if (isWanted("/targets"))
         state["targets"] = targetNames(engine.stage);
 
     const Json::json_pointer path(pointer);
     if (!state.contains(path))
         throw std::runtime_error("the state has nothing at " + pointer);
-    return state[path];
+    return std::move(state[path]);
 }
 
 bool Driver::isInputFree()

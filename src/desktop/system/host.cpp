@@ -28,10 +28,13 @@ bool leadsOut(const ifaddrs& interface)
 
 std::string resourceFolder()
 {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-    if (!std::filesystem::is_directory(folder))
-        throw std::runtime_error("the resource folder " + folder.string() + " is missing");
-    return std::filesystem::canonical(folder);
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto built = programs / "assets", installed = programs.parent_path() / "share/tesk";
+    for (const auto& folder : {built, installed})
+        if (std::filesystem::is_directory(folder))
+            return std::filesystem::canonical(folder);
+    throw std::runtime_error("the resource folder is missing: it is neither " + built.string() + " nor " +
+                             installed.string());
 }
 
 std::string userDataFolder()

@@ -5,7 +5,8 @@
 
 namespace tesk::host {
 
-// "assets" beside the running program. Throws std::runtime_error if it is not there.
+// "assets" beside the running program or, once installed, "../share/tesk". Throws std::runtime_error if
+// neither is there.
 std::string resourceFolder();
 std::string userDataFolder();
 // As in the environment: "de_DE.UTF-8".

@@ -231,7 +231,13 @@ void Title::newGame()
         newGame_.pressed.hide();
     };
     game_.sound.play(Se::button_sound);
-    game_.clock.after(1ms, [=, this] { game_.alerts.askYesNo("text_other", startOver, keepProgress); });
+    // Taps can arrive in one batch, and a continue behind the question would resume a game that is then
+    // reset.
+    game_.util.disableScreen(true);
+    game_.clock.after(1ms, [=, this] {
+        game_.util.disableScreen(false);
+        game_.alerts.askYesNo("text_other", startOver, keepProgress);
+    });
 }
 
 void Title::leaveForOpening()
