@@ -10,7 +10,7 @@ build() {
     shift 2
     need_packages g++ cmake ninja-build pkg-config \
         libsdl2-dev libsdl2-image-dev libpango1.0-dev libopenal-dev libsndfile1-dev \
-        nlohmann-json3-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev \
+        nlohmann-json3-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev \
         fonts-mplus fonts-droid-fallback fonts-noto-core fonts-nanum
     if (($#)) || [[ ! -f $folder/build.ninja ]]; then
         cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@" >&2

@@ -131,7 +131,10 @@ std::optional<Ms> Window::present()
         renderer_.draw(frame.items);
         SDL_RenderPresent(target_.get());
         desktop_.meters.setTextureBytes(renderer_.textureBytes());
+        if (!std::exchange(hasShown_, true))
+            log("first frame shown");
         shown_ = std::move(frame.items);
+        renderer_.prepare(desktop_.engine.stage.upcoming);
     }
     if (changed || frame.animated)
         nextFrame_ = clock.now() + frameTime;
@@ -191,6 +194,8 @@ void Window::touch(TouchPhase phase, int x, int y)
     resume(); // not every window manager gives the focus with a click
     finger_ = phase == TouchPhase::ended ? std::nullopt : std::optional(at);
     desktop_.engine.touch({phase, at});
+    if (phase != TouchPhase::moved)
+        nextFrame_ = 0ms; // the answer to a tap does not wait for the next beat of the falling snow
 }
 
 void Window::suspend()

@@ -47,6 +47,7 @@ private:
     Ms nextFrame_{0};
     std::optional<Vec2> finger_;
     Task resumeWithoutBrowser_;
+    bool hasShown_ = false;
     bool suspended_ = false;
     bool closing_ = false;
 };

@@ -218,6 +218,14 @@ Node Node::setPicture(const std::string& path) const
     });
 }
 
+std::string Node::picture() const
+{
+    return get([](Object& o) {
+        const auto* picture = std::get_if<PictureDraw>(&o.content);
+        return picture ? picture->path : std::string();
+    });
+}
+
 Node Node::setText(const std::string& text) const
 {
     return set([&](Object& o) {

@@ -89,6 +89,7 @@ public:
     Node setMask(const std::optional<Mask>& mask) const;
 
     Node setPicture(const std::string& path) const;
+    std::string picture() const; // empty for anything but a picture
     Node setText(const std::string& text) const;
     Node setText(const std::string& text, const TextStyle& style) const;
     std::string text() const;

@@ -35,6 +35,9 @@ public:
     Frame frame() const;
     void touch(const Touch& touch);
 
+    // The pictures that the game is likely to show next, for a renderer to decode ahead.
+    std::vector<std::string> upcoming;
+
     // The named objects that a finger can reach, top first, each with a point at which it is on top.
     std::vector<Target> targets() const;
     // The same in pieces, for callers that want only one: the search for such a point takes a while.

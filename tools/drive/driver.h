@@ -29,6 +29,7 @@ public:
     void select(int number);
     void wait(Ms time);
     void settle();
+    bool isInputFree(); // what `settle` waits for
     void answerAlert(int button);
     Image shot(bool withOutlines = false);
 

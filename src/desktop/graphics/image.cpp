@@ -33,16 +33,22 @@ struct Blend {
 // Filtering mixes in the colour of clear pixels, which would put a dark fringe around every shape.
 void bleedIntoClearPixels(Image& image)
 {
-    for (int y = 0; y < image.height; ++y)
+    for (int y = 0; y < image.height; ++y) {
+        Pixel* row = &image.at(0, y);
+        const Pixel* above = y > 0 ? row - image.width : row;
+        const Pixel* below = y + 1 < image.height ? row + image.width : row;
+        const auto inkAround = [&](int x) { return above[x].a | row[x].a | below[x].a; };
         for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y).a != 0)
+            const int left = std::max(x - 1, 0), right = std::min(x + 1, image.width - 1);
+            if (row[x].a != 0 || (inkAround(left) | inkAround(x) | inkAround(right)) == 0)
                 continue;
             Blend around;
-            for (int v = std::max(y - 1, 0); v <= std::min(y + 1, image.height - 1); ++v)
-                for (int u = std::max(x - 1, 0); u <= std::min(x + 1, image.width - 1); ++u)
-                    around.add(image.at(u, v));
-            image.at(x, y) = around.withAlpha(0);
+            for (const Pixel* line : {above, static_cast<const Pixel*>(row), below})
+                for (int u = left; u <= right; ++u)
+                    around.add(line[u]);
+            row[x] = around.withAlpha(0);
         }
+    }
 }
 
 } // namespace
@@ -53,16 +59,16 @@ Image Image::load(const std::string& file)
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 
     const sdl::Surface decoded(IMG_Load(file.c_str()));
-    const sdl::Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), sdl::pixelFormat, 0)
-                                       : nullptr);
-    if (!surface) {
+    if (!decoded) {
         log("Could not read {}: {}", file, SDL_GetError());
         return {};
     }
-    Image image(surface->w, surface->h);
-    SDL_ConvertPixels(image.width, image.height, sdl::pixelFormat, surface->pixels, surface->pitch,
-                      sdl::pixelFormat, image.pixels.data(), image.pitch());
-    bleedIntoClearPixels(image);
+    Image image(decoded->w, decoded->h);
+    image.opaque = decoded->format->BytesPerPixel == 3 && !SDL_HasColorKey(decoded.get());
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(decoded.get(), nullptr, sdl::surfaceOn(image).get(), nullptr);
+    if (!image.opaque)
+        bleedIntoClearPixels(image);
     return image;
 }
 

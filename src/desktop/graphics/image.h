@@ -19,6 +19,7 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+    bool opaque = false; // known to have no alpha, so it can be drawn without blending
 
     Image() = default;
     Image(int w, int h, Pixel fill = {}) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), fill)

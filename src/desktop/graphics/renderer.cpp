@@ -6,14 +6,14 @@
 
 #include <fmt/core.h>
 
-#include <future>
 #include <numbers>
+#include <set>
 
 namespace tesk {
 namespace {
 
-constexpr std::size_t cacheBudget = 128 << 20; // about a dozen full-screen pictures
-constexpr double largestRaster = 4096;         // pixels a side, for texts and shapes
+constexpr std::size_t cacheBudget = 88 << 20; // eight full-screen pictures with their textures
+constexpr double largestRaster = 4096;        // pixels a side, for texts and shapes
 
 bool isUpright(const Transform& t)
 {
@@ -51,6 +51,11 @@ SDL_Color toSdl(const Color& c)
 {
     const auto byte = [](double value) { return Uint8(std::lround(255 * std::clamp(value, 0.0, 1.0))); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+bool isReady(const std::future<Image>& image)
+{
+    return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const std::string* pictureOf(const DrawItem& item)
@@ -106,18 +111,47 @@ bool Renderer::hidesAllBelow(const DrawItem& item)
     return shape && shape->cornerRadius == 0;
 }
 
+void Renderer::prepare(const std::vector<std::string>& paths)
+{
+    if (paths == prepared_)
+        return;
+    prepared_ = paths;
+    // A JPEG decodes in a fraction of a frame, so it is not worth its room in the cache until it is seen.
+    for (const std::string& path : paths)
+        if (!path.ends_with(".jpg"))
+            startDecoding(path);
+}
+
+bool Renderer::isPreparing() const
+{
+    return !std::ranges::all_of(decoding_, [](const auto& job) { return isReady(job.second); });
+}
+
+void Renderer::startDecoding(const std::string& path)
+{
+    if (cache_.find(path) || decoding_.contains(path))
+        return;
+    if (const auto file = resources_.find(path))
+        decoding_[path] = std::async(std::launch::async, Image::load, *file);
+}
+
+// Side by side. Waits for what this frame shows, and takes in whatever else has been finished.
 void Renderer::decodeMissingPictures(std::span<const DrawItem> items)
 {
-    std::map<std::string, std::future<Image>> decoding;
-    for (const DrawItem& item : items) {
-        const std::string* path = pictureOf(item);
-        if (!path || cache_.find(*path) || decoding.contains(*path))
+    std::set<std::string_view> needed;
+    for (const DrawItem& item : items)
+        if (const std::string* path = pictureOf(item)) {
+            startDecoding(*path);
+            needed.insert(*path);
+        }
+    for (auto job = decoding_.begin(); job != decoding_.end();) {
+        if (!needed.contains(job->first) && !isReady(job->second)) {
+            ++job;
             continue;
-        if (const auto file = resources_.find(*path))
-            decoding[*path] = std::async(std::launch::async, Image::load, *file);
+        }
+        cache_.insert(job->first, job->second.get());
+        job = decoding_.erase(job);
     }
-    for (auto& [path, image] : decoding)
-        cache_.insert(path, image.get());
 }
 
 void Renderer::draw(const DrawItem& item, const PictureDraw& picture)
@@ -196,31 +230,45 @@ void Renderer::drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<M
         return;
     const Vec2 wholeImage = stretchOf(quad.toScreen * onto(quad.box) * onto(quad.source).inverse());
     Mipmap::Level& level = mipmap.levelFor(wholeImage);
-    if (!mask && !level.texture)
-        level.texture = makeTexture(target_, level.image);
+    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (mask)
+        return drawMasked(level.image, quad, *mask, blend);
 
-    const sdl::Texture masked = mask ? maskedTexture(level.image, quad, *mask) : nullptr;
-    SDL_Texture* texture = mask ? masked.get() : level.texture.get();
-    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    drawQuad(texture, quad);
+    if (!level.texture)
+        level.texture = makeTexture(target_, level.image);
+    const bool covers =
+        mipmap.original().opaque && quad.color.a >= 1 && !additive && isUpright(quad.toScreen);
+    SDL_SetTextureBlendMode(level.texture.get(), covers ? SDL_BLENDMODE_NONE : blend);
+    drawQuad(level.texture.get(), quad);
 }
 
-// SDL has no blend mode for this that all of its renderers support, so the mask goes into a copy's alpha.
-sdl::Texture Renderer::maskedTexture(const Image& image, const Quad& quad, const MaskDraw& mask)
+// SDL has no blend mode for this that all of its renderers support, so the mask goes into the alpha of a
+// copy of the piece of the image that lies under it.
+void Renderer::drawMasked(const Image& image, Quad quad, const MaskDraw& mask, SDL_BlendMode blend)
 {
-    const Rect whole{0, 0, double(image.width), double(image.height)};
-    const Transform imageToScreen =
-        quad.toScreen * onto(quad.box) * (onto(whole) * onto(quad.source)).inverse();
-    const Transform imageToMask = (view_ * mask.transform * onto(mask.box)).inverse() * imageToScreen;
-    const Image& light = masks_.image(mask.path);
+    const Transform toPixels = onto({0, 0, double(image.width), double(image.height)});
+    const Transform imageToBox = onto(quad.box) * (toPixels * onto(quad.source)).inverse();
+    const Transform imageToMask =
+        (view_ * mask.transform * onto(mask.box)).inverse() * quad.toScreen * imageToBox;
+    const SDL_Rect source = snapped(toPixels.bounds(quad.source));
+    const SDL_Rect underMask = snapped(imageToMask.inverse().bounds({0, 0, 1, 1}));
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&source, &underMask, &cut))
+        return;
 
-    Image masked = image;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            std::uint8_t& alpha = masked.at(x, y).a;
-            alpha = std::uint8_t(alpha * light.lightAt(imageToMask({x + 0.5, y + 0.5})) + 0.5);
+    const Image& light = masks_.image(mask.path);
+    Image piece(cut.w, cut.h);
+    for (int y = 0; y < cut.h; ++y)
+        for (int x = 0; x < cut.w; ++x) {
+            Pixel& pixel = piece.at(x, y) = image.at(cut.x + x, cut.y + y);
+            pixel.a =
+                std::uint8_t(pixel.a * light.lightAt(imageToMask({cut.x + x + 0.5, cut.y + y + 0.5})) + 0.5);
         }
-    return makeTexture(target_, masked);
+    const sdl::Texture texture = makeTexture(target_, piece);
+    SDL_SetTextureBlendMode(texture.get(), blend);
+    quad.box = imageToBox.bounds({double(cut.x), double(cut.y), double(cut.w), double(cut.h)});
+    quad.source = {0, 0, 1, 1};
+    drawQuad(texture.get(), quad);
 }
 
 // Not as triangles: SDL's software renderer draws those unfiltered, and crashes on large ones. The price

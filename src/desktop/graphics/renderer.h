@@ -5,6 +5,7 @@
 #include "desktop/options.h"
 #include "engine/display_list.h"
 
+#include <future>
 #include <span>
 
 namespace tesk {
@@ -19,6 +20,9 @@ public:
 
     // Fills the whole target, with black around the content area.
     void draw(const DisplayList& list);
+    // Starts to decode pictures that are likely to be drawn soon, and returns at once.
+    void prepare(const std::vector<std::string>& paths);
+    bool isPreparing() const;
     // For when the graphics driver has lost its textures.
     void forgetTextures() { cache_.clear(); }
     // The textures, with the decoded images that they are made from.
@@ -35,6 +39,7 @@ private:
     };
 
     bool hidesAllBelow(const DrawItem& item);
+    void startDecoding(const std::string& path);
     void decodeMissingPictures(std::span<const DrawItem> items);
 
     void draw(const DrawItem& item, const PictureDraw& picture);
@@ -44,7 +49,7 @@ private:
 
     void drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<MaskDraw>& mask,
                    bool additive = false);
-    sdl::Texture maskedTexture(const Image& image, const Quad& quad, const MaskDraw& mask);
+    void drawMasked(const Image& image, Quad quad, const MaskDraw& mask, SDL_BlendMode blend);
     void drawQuad(SDL_Texture* texture, const Quad& quad);
 
     SDL_Renderer* target_;
@@ -52,6 +57,8 @@ private:
     PangoTypesetter& typesetter_;
     Masks& masks_;
     TextureCache cache_;
+    std::map<std::string, std::future<Image>> decoding_;
+    std::vector<std::string> prepared_;
     Transform view_;
 };
 

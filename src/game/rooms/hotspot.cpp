@@ -79,6 +79,7 @@ const Hotspot& Hotspot::onPress(Action action) const
 
 const Hotspot& Hotspot::goesTo(Scene scene, const Sounds& sounds) const
 {
+    room_.mayLeadTo(scene);
     return does([=, room = room_] { room.go(scene, sounds); });
 }
 

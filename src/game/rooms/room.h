@@ -114,6 +114,8 @@ public:
     void turns(Scene left, Scene right, const Sounds& sounds = steps::turn) const;
     void hideArrows() const;
     void showArrows() const;
+    // Lets that scene's slow pictures be got ready. The moves above say so by themselves.
+    void mayLeadTo(Scene scene) const;
 
     // --- What handlers do
 

@@ -40,6 +40,11 @@ void Room::go(Scene scene, const Sounds& sounds) const
     slideTo(scene, SceneEffect::none, 0ms);
 }
 
+void Room::mayLeadTo(Scene scene) const
+{
+    visit_->exits.push_back(scene);
+}
+
 void Room::slideTo(Scene scene, SceneEffect effect, Ms time) const
 {
     if (visit_->isOver)

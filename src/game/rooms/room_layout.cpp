@@ -131,16 +131,20 @@ void Room::arrow(ArrowName name, Action action, std::optional<Vec2> centre) cons
 
 void Room::back(Scene scene, const Sounds& sounds) const
 {
+    mayLeadTo(scene);
     arrow(ArrowName::bottom, [=, *this] { go(scene, sounds); });
 }
 
 void Room::up(Scene scene) const
 {
+    mayLeadTo(scene);
     arrow(ArrowName::top, [=, *this] { go(scene, steps::zoom); });
 }
 
 void Room::turns(Scene left, Scene right, const Sounds& sounds) const
 {
+    mayLeadTo(left);
+    mayLeadTo(right);
     arrow(ArrowName::left, [=, *this] { go(left, sounds); });
     arrow(ArrowName::right, [=, *this] { go(right, sounds); });
 }

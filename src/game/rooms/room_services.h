@@ -20,6 +20,7 @@ class Saver;
 class Scenes;
 class Scheduler;
 class Sound;
+class Stage;
 class Str;
 class SubButton;
 class Util;
@@ -27,6 +28,7 @@ struct SharedObjects;
 
 struct RoomServices {
     Scheduler& clock;
+    Stage& stage;
     Resources& resources;
     Dialogs& dialogs;
     Saver& saver;

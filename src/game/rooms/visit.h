@@ -42,6 +42,7 @@ struct Visit {
     std::vector<ShownArrow> arrows;
     std::vector<Loan> loans;
     std::vector<Motion> motions;
+    std::vector<Scene> exits;
 };
 
 } // namespace tesk

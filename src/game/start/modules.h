@@ -78,6 +78,7 @@ struct Modules {
     HintReward hintReward{shared.HintRewardGrp, {clock, record, sound, str, pubmesh, links, spinner}};
 
     RoomServices rooms{clock,
+                       engine.stage,
                        engine.resources,
                        platform.dialogs,
                        saver,

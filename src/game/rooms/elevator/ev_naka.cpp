@@ -12,6 +12,7 @@ void ev_naka(const Room& room)
         room.set(Flag::elevator, halfWay);
 
     cabin::addShaftWall(room, 0);
+    room.mayLeadTo(Scene::ev_ue);
     cabin::build(room);
     room.zoom("panel", {240, 80, 80, 100}, Scene::ev_naka_hole);
     room.hotspot("lever", {80, 80, 80, 90}).does([=] { startRide(room, Ride::upFromHalfWay); });

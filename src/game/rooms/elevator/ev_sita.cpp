@@ -23,6 +23,7 @@ void ev_sita(const Room& room)
                  chainOff && room.notTaken(Item::nankinjou));
     room.overlay("img/scene/ev_sita.png", cabin::outside);
 
+    room.mayLeadTo(Scene::ev_ue);
     cabin::build(room);
     door.addDoorway("doorway", {170, 0, 150, 320}, always, Scene::main_c_ev, steps::stride);
     door.addHandles({170, 10, 150, 320}, {170, 0, 50, 320}, [=] { room.hideComment(); });

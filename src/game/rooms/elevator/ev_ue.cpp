@@ -17,6 +17,7 @@ void ev_ue(const Room& room)
     door.reveals(shared.ev_ue_open);
     room.overlay(shared.ev_ue_back);
 
+    room.mayLeadTo(Scene::ev_sita);
     cabin::build(room);
     door.addDoorway("doorway", {170, 0, 150, 320}, always, Scene::ue_c, steps::stride);
     door.addHandles({170, 0, 150, 320}, {170, 0, 50, 320});

@@ -1,0 +1,184 @@
+// The measurements that draw: the game on the driver's clock, and the bare loop that it is compared with.
+#include "bench/measures.h"
+#include "desktop/graphics/renderer.h"
+#include "desktop/system/host.h"
+#include "desktop/system/temporary_folder.h"
+#include "drive/driver.h"
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+namespace tesk::bench {
+namespace {
+
+constexpr Ms pauseBetweenTaps = 500ms;
+
+double millisecondsOf(const Action& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double residentMegabytes()
+{
+    double pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+struct Screen {
+    Screen()
+    {
+        const auto [width, height] = Options::usualSize;
+        if (SDL_Init(SDL_INIT_VIDEO) == 0)
+            window.reset(SDL_CreateWindow("tesk-bench", 0, 0, width, height, 0));
+        if (window)
+            target.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+        if (!target)
+            throw sdl::error("cannot open a window");
+    }
+
+    // Reading a pixel back makes sure that the frame has been drawn, and not merely queued.
+    void finish()
+    {
+        Pixel pixel;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(target.get(), &corner, sdl::pixelFormat, &pixel, sizeof pixel);
+        SDL_RenderPresent(target.get());
+    }
+
+    sdl::Window window;
+    sdl::Renderer target;
+};
+
+class ShownGame {
+public:
+    // Draws as the window does: only what differs from the frame on show.
+    bool draw()
+    {
+        Stage::Frame frame = engine.nextFrame();
+        animated = frame.animated;
+        if (frame.items == shown_)
+            return false;
+        renderer_.draw(frame.items);
+        screen_.finish();
+        shown_ = std::move(frame.items);
+        return true;
+    }
+
+    // The player's pause, cut short once nothing more would be decoded in it.
+    void pause()
+    {
+        renderer_.prepare(engine.stage.upcoming);
+        for (Ms waited = 0ms; waited < pauseBetweenTaps && renderer_.isPreparing(); waited += 5ms)
+            std::this_thread::sleep_for(5ms);
+    }
+
+    TemporaryFolder saves;
+    Driver driver{Options{.dataDir = saves.path()}};
+    Engine& engine = driver.desktop().engine;
+    bool animated = false;
+
+private:
+    Screen screen_;
+    Renderer renderer_{screen_.target.get(), engine.resources, driver.desktop().typesetter,
+                       driver.desktop().masks};
+    DisplayList shown_;
+};
+
+} // namespace
+
+Json playThrough(const std::string& script)
+{
+    ShownGame game;
+    Json moves = Json::array(), frames = Json::object();
+    const auto runFrames = [&](const std::function<bool()>& goOn) {
+        while (goOn()) {
+            bool drawn = false;
+            const double ms = millisecondsOf([&] {
+                game.driver.wait(frameTime);
+                drawn = game.draw();
+            });
+            if (drawn && !game.engine.scenes.current().empty())
+                frames[game.engine.scenes.current()].push_back(ms);
+        }
+    };
+
+    std::ifstream lines(script);
+    std::set<std::string> watched;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string scene = game.engine.scenes.current();
+        if (line == "settle") {
+            runFrames([&] { return !game.driver.isInputFree(); });
+        } else if (line.starts_with("wait ")) {
+            const Ms end = game.engine.clock.now() + Ms(std::stoi(line.substr(5)));
+            runFrames([&] { return game.engine.clock.now() < end; });
+        } else if (!line.empty() && !line.starts_with('#') && !line.starts_with("expect")) {
+            const double ms = millisecondsOf([&] {
+                game.driver.run(line);
+                game.draw();
+            });
+            if (game.engine.scenes.current() != scene)
+                moves.push_back({{"to", game.engine.scenes.current()},
+                                 {"ms", ms},
+                                 {"pictures", game.driver.state("/pictures")}});
+        }
+        game.pause();
+        // Snow, steam and fire go on while the script does not wait, so each gets a second of its own.
+        if (game.animated && game.driver.isInputFree() && watched.insert(game.engine.scenes.current()).second)
+            runFrames([count = 0]() mutable { return count++ < framesPerSecond; });
+    }
+    return {{"moves", moves}, {"frames", frames}};
+}
+
+Json bareLoop(const Json& moves)
+{
+    Screen screen;
+    const float scale = Options::usualSize.width / W;
+    Json times = Json::array();
+    for (const Json& move : moves)
+        times.push_back(millisecondsOf([&] {
+            SDL_RenderClear(screen.target.get());
+            for (const Json& picture : move["pictures"]) {
+                const std::string file = host::resourceFolder() + "/" + picture["path"].get<std::string>();
+                const sdl::Texture texture(IMG_LoadTexture(screen.target.get(), file.c_str()));
+                const auto pixels = [&](const char* key) { return picture[key].get<float>() * scale; };
+                const SDL_FRect area{pixels("left"), pixels("top"), pixels("width"), pixels("height")};
+                SDL_RenderCopyF(screen.target.get(), texture.get(), nullptr, &area);
+            }
+            screen.finish();
+        }));
+    return {{"ms", times}};
+}
+
+Json tour(int sceneChanges)
+{
+    // More pictures than the cache holds, so that it has to let go all the time.
+    constexpr const char* round[] = {"door",     "arrowBottom", "wall_box",   "arrowBottom", "arrowRight",
+                                     "cabinet",  "arrowBottom", "vice",       "arrowBottom", "arrowRight",
+                                     "elevator", "arrowBottom", "arrowRight", "desk",        "arrowBottom",
+                                     "stove",    "arrowBottom", "arrowRight", "arrowTop",    "arrowBottom"};
+    ShownGame game;
+    game.driver.run(
+        "settle \n touch new_game \n settle \n wait 1300 \n touch book \n wait 600 \n touch page \n"
+        "wait 13800 \n touch removeTutorialBtn \n settle \n touch arrowBottom");
+    double early = 0;
+    for (int change = 0; change < sceneChanges; ++change) {
+        game.driver.touch(round[change % std::size(round)]);
+        game.draw();
+        game.pause();
+        game.driver.wait(pauseBetweenTaps);
+        game.driver.forgetEvents();
+        if (change == sceneChanges / 10)
+            early = residentMegabytes();
+    }
+    return {{"early", early}, {"late", residentMegabytes()}};
+}
+
+} // namespace tesk::bench

@@ -1,0 +1,22 @@
+// The measurements of tesk-bench. Each runs in a process of its own, so that its peak memory is its own.
+#pragma once
+
+#include "engine/json.h"
+
+#include <string>
+
+namespace tesk::bench {
+
+// Plays the script in a real window. `moves` has each tap that changed the scene, with its `ms` and its
+// `pictures`; `frames` has the times of the animated frames by scene.
+Json playThrough(const std::string& script);
+// Decodes and shows the pictures of the same moves with nothing but SDL, and gives the `ms` of each.
+Json bareLoop(const Json& moves);
+// Tours the main room, and gives the resident megabytes after a tenth of the changes and after all.
+Json tour(int sceneChanges);
+
+// These two start the real program: the time to its first frame, and its cost on the still title.
+Json launchTime(const std::string& program);
+Json idleCost(const std::string& program);
+
+} // namespace tesk::bench
