@@ -7,13 +7,26 @@
 
 namespace tesk {
 
+Json parseTable(const std::string& text)
+{
+    // Copying and writing JSON recurse, so a file nested without limit would overflow the stack.
+    constexpr int deepestNesting = 64;
+    bool tooDeep = false;
+    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+        tooDeep = tooDeep || depth > deepestNesting;
+        return !tooDeep;
+    };
+    Json table = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
+    return table.is_object() && !tooDeep ? std::move(table) : Json::object();
+}
+
 Json jsonToTable(Resources& resources, const std::string& path)
 {
     if (const auto text = resources.read(path)) {
-        Json table = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (table.is_object())
-            return table;
-        log("not a JSON object: {}", path);
+        Json table = parseTable(*text);
+        if (table.empty())
+            log("no JSON object with anything in it: {}", path);
+        return table;
     }
     return Json::object();
 }

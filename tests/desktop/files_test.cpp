@@ -58,7 +58,10 @@ TEST(Preferences, TellFalseFromAbsentAndOutliveADamagedFile)
 {
     const TemporaryFolder folder;
     DocumentFolder disk(folder.path() + "/not/yet/there");
-    for (const char* damaged : {"", "[1]", R"({"app": 3})", R"({"app": {"consent": "yes"}})"}) {
+    const std::string bottomless =
+        R"({"app": {"a": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}}";
+    for (const char* damaged :
+         {"", "[1]", R"({"app": 3})", R"({"app": {"consent": "yes"}})", bottomless.c_str()}) {
         ASSERT_TRUE(disk.write("preferences.json", damaged));
         PreferenceFile preferences(disk);
         EXPECT_EQ(preferences.getBool("app", "consent"), std::nullopt);

@@ -17,7 +17,8 @@ void damageBytes(std::string& text, Random& random)
     case 3: text.erase(at, random.whole(1, 40)); break;
     case 4: text.replace(at, std::string::npos, text.size() - at, '\0'); break;
     case 5:
-        text.insert(1, "\"deep\":" + std::string(bottomless, '[') + std::string(bottomless, ']') + ",");
+        text.insert(text.rfind('{', at) + 1,
+                    "\"deep\":" + std::string(bottomless, '[') + std::string(bottomless, ']') + ",");
         break;
     }
 }

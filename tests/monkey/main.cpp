@@ -39,6 +39,7 @@ void playFromSave(const Route& route, Random& random, std::FILE* script)
             checkAtRest(session);
         checkItems(session.content());
     }
+    checkNothingLeftBehind(session);
 }
 
 // Flags that contradict each other may well lose an item or a way out, so less is asked of these games.
@@ -49,23 +50,26 @@ void playFromDamagedFiles(const Route& route, Random& random, std::FILE* script)
                     {"setting", {{"isSESoundOn", true}, {"isBGMSoundOn", true}, {"select_language", "en"}}}};
     const Json preferences{{Pubmesh::consentCategory, {{Pubmesh::consentKey, true}}}};
     GameSetup setup{.options = randomOptions(random)};
-    const std::string& data = setup.files["data"] = damaged(good.dump(), random);
+    const char* victim = random.whole(1, 5) == 1 ? "reserveData" : "data";
+    setup.files = {{"data", good.dump()}, {"reserveData", good.dump()}};
+    setup.files[victim] = damaged(good.dump(), random);
     setup.files["preferences.json"] = damaged(preferences.dump(), random);
-    setup.files["reserveData"] = good.dump();
 
     Session session(setup, script);
-    const auto readBackup = [&] {
-        return Record::parse(session.documents().read("reserveData").value_or(""));
+    const auto backup = [&] {
+        const auto record = Record::parse(session.documents().read("reserveData").value_or(""));
+        return record ? record->toJson()["content"] : Json();
     };
-    if (!Record::parse(data) &&
-        (session.content() != good["content"] || session.documents().read("reserveData") != good.dump()))
-        throw std::runtime_error("the backup has not stood in for the damaged save");
+    // Damage that leaves a record cannot be told from progress.
+    const bool isBelieved = setup.files["data"] != good.dump() && Record::parse(setup.files["data"]);
+    if (!isBelieved && (session.content() != good["content"] || backup() != good["content"]))
+        throw std::runtime_error("the good file has not stood in for the damaged one");
 
     Player player(session, random, route, step);
     for (int action = 1; action <= actionsPerDamagedGame; ++action)
         player.act();
     waitForInput(session);
-    if (!readBackup())
+    if (backup().is_null())
         throw std::runtime_error("the backup is lost");
 }
 

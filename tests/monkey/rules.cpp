@@ -86,6 +86,25 @@ bool showsCutSceneBar(const DisplayList& frame)
     });
 }
 
+// The pictures and particles on show after the title's continue. The item bar may be on any of its lines.
+Names sightAfterContinue(Session& session)
+{
+    comeToRest(session);
+    require(session.touch("continue"), session, "continue is out of reach");
+    comeToRest(session);
+    Names sight;
+    for (const DrawItem& item : session.stage().frame().items) {
+        const Vec2 at = item.transform.bounds(item.box).centre();
+        const auto* picture = std::get_if<PictureDraw>(&item.what);
+        if (picture
+                ? !picture->path.starts_with("img/item/mini/") && !picture->path.starts_with("img/itemPanel/")
+                : std::holds_alternative<ParticlesDraw>(item.what))
+            sight.push_back(fmt::format("{} at {:.1f} {:.1f}, alpha {:.2f}",
+                                        picture ? picture->path : "particles", at.x, at.y, item.color.a));
+    }
+    return sight;
+}
+
 } // namespace
 
 bool dismissOne(Session& session)
@@ -130,6 +149,24 @@ void checkAtRest(Session& session)
     const DisplayList frame = session.stage().frame().items;
     require(scene == Scene::bad_end || !isCurtained(frame), session, "a curtain is left down");
     require(isStory || !showsCutSceneBar(frame), session, "the bars of a cut-scene are left in");
+}
+
+void checkNothingLeftBehind(Session& session)
+{
+    if (!session.touch("generalMenuBtn"))
+        return;
+    waitForInput(session);
+    require(session.touch("gmp_mainmenu"), session, "the menu has no way to the title");
+    const Json content = session.content();
+    const Names lived = sightAfterContinue(session);
+    if (session.content() != content)
+        return; // the scene had a flag to clear, so the next visit will differ
+
+    session.run("relaunch");
+    const Names fresh = sightAfterContinue(session);
+    require(lived == fresh, session,
+            fmt::format("before the relaunch\n  {}\nand after it\n  {}\n", fmt::join(lived, "\n  "),
+                        fmt::join(fresh, "\n  ")));
 }
 
 } // namespace tesk::monkey

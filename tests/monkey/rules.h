@@ -14,4 +14,7 @@ void waitForInput(Session& session);
 // With everything closed and run out, the scene can be seen and left, and has the controls that belong to it.
 void checkAtRest(Session& session);
 
+// From rest: the title's continue shows the same, whether the menu or a relaunch has led to the title.
+void checkNothingLeftBehind(Session& session);
+
 } // namespace tesk::monkey

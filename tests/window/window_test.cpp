@@ -33,7 +33,8 @@ protected:
     // The trace names each scene as it is left.
     bool hasLeft(const std::string& scene) { return says("currentScene " + scene + "\n"); }
 
-    // For scenes that take clicks only when they are ready, which cannot be seen from here.
+    // For scenes that take clicks only when they are ready, which cannot be seen from here. A click too many
+    // may reach the next scene, so the points have to be idle there.
     void clickOutOf(const std::string& scene, const std::vector<Vec2>& points)
     {
         std::size_t clicks = 0;
@@ -64,7 +65,7 @@ protected:
 
 TEST_F(WindowTest, PlaysResizesClosesAndContinues)
 {
-    constexpr Vec2 continueGame{120, 183}, newGame{120, 233}, book{305, 145}, tutorialClose{447, 67};
+    constexpr Vec2 continueGame{60, 183}, newGame{120, 233}, book{305, 145}, tutorialClose{447, 67};
     constexpr Vec2 arrowBottom{30, 240}, arrowRight{456, 160}, itemButton{70, 295};
     launch(TESK_BUILD_FOLDER "/tesk");
     clickOutOf("scene.title", {newGame});

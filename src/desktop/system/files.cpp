@@ -16,14 +16,6 @@ namespace {
 constexpr const char* preferencesName = "preferences.json";
 constexpr mode_t ownerOnly = 0600;
 
-Json parsePreferences(const std::string& text)
-{
-    Json table = Json::parse(text, nullptr, false);
-    if (!table.is_object())
-        return Json::object();
-    return table;
-}
-
 } // namespace
 
 DocumentFolder::DocumentFolder(std::string folder, FileCalls calls)
@@ -83,7 +75,7 @@ void DocumentFolder::syncFolder()
 
 std::optional<bool> PreferenceFile::getBool(const std::string& category, const std::string& key)
 {
-    Json group = parsePreferences(text())[category];
+    Json group = parseTable(text())[category];
     if (!group.is_object() || !group[key].is_boolean())
         return std::nullopt;
     return group[key].get<bool>();
@@ -91,7 +83,7 @@ std::optional<bool> PreferenceFile::getBool(const std::string& category, const s
 
 void PreferenceFile::setBool(const std::string& category, const std::string& key, bool value)
 {
-    Json table = parsePreferences(text());
+    Json table = parseTable(text());
     if (!table[category].is_object())
         table[category] = Json::object();
     table[category][key] = value;

@@ -8,20 +8,6 @@
 namespace tesk {
 namespace {
 
-// Copying and writing JSON recurse, so a file nested without limit would overflow the stack.
-constexpr int deepestNesting = 64;
-
-Json decode(const std::string& text)
-{
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > deepestNesting;
-        return !tooDeep;
-    };
-    Json document = Json::parse(text, watchDepth, false);
-    return tooDeep ? Json() : document;
-}
-
 // An empty table may be stored as an empty list.
 bool hasTable(Json& document, const char* key)
 {
@@ -127,8 +113,8 @@ void Record::resetContent()
 
 std::optional<Record> Record::parse(const std::string& text)
 {
-    Json document = decode(text);
-    if (!document.is_object() || !hasTable(document, "content") || !hasTable(document, "setting"))
+    Json document = parseTable(text);
+    if (!hasTable(document, "content") || !hasTable(document, "setting"))
         return std::nullopt;
 
     Record record;
