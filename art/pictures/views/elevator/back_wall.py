@@ -4,6 +4,7 @@ from mathutils import Vector
 
 from kit import lights, shapes as s, stage
 from kit.camera import Camera, inset
+from kit.finishes import contact_shadow
 from kit.view import view
 from props import brickwork, ironwork, items
 from sets import niche
@@ -105,7 +106,7 @@ def main_c_ev_wall_sita(chain=False, bolts=False, book=False, coin=False, **cont
         # Facing the camera a little, it hides the plate, which may be gone from beneath it.
         camera.fit(items.item(30, turn=(-84, 0, 0)), inset(BOOK, 1), z=0.045)
     if coin:
-        stage.tag(camera.fit(items.item(43, turn=(-68, 0, 12)), inset(COIN, 1), z=0.02), "coin")
+        stage.tag(camera.fit(items.item(43, turn=(-68, 0, 12)), inset(COIN, 2.5), z=0.02), "coin")
 
 
 BOX, PLATE = dict(box=True), dict(box=True, plate=True)
@@ -118,6 +119,8 @@ main_c_ev_wall_sita.overlay(
 main_c_ev_wall_sita.overlay("scene/main_c_ev_wall_sita2.jpg", (59.5, 0, 369, 225.5), over=BOX, plate=True)
 for number, rect in enumerate(BOLTS, 3):
     main_c_ev_wall_sita.overlay(f"scene/main_c_ev_wall_sita{number}.jpg", rect, over=PLATE, bolts=True)
-main_c_ev_wall_sita.cutout("scene/main_c_ev_wall_sita10.png", COIN, "coin", coin=True)
+main_c_ev_wall_sita.cutout(
+    "scene/main_c_ev_wall_sita10.png", COIN, "coin", coin=True, finish=contact_shadow(0.04)
+)
 main_c_ev_wall_sita.overlay("scene/main_c_ev_wall_sita1.jpg", BOOK, over=PLATE, book=True)
 main_c_ev_wall_sita.hotspots(hook=(170, 60, 140, 100), coin=(46, 84, 70, 70))
