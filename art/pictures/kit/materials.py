@@ -11,9 +11,14 @@ import bpy
 from kit import textures
 
 
+def srgb(colour):
+    """The channels of "#rrggbb" from 0 to 1, as Cairo takes them."""
+    return [int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5)]
+
+
 def linear(colour, gain=1.0):
     """The linear RGBA of "#rrggbb"."""
-    channels = [int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5)]
+    channels = srgb(colour)
     return (
         *(min(1, gain * (c / 12.92 if c < 0.04045 else ((c + 0.055) / 1.055) ** 2.4)) for c in channels),
         1,

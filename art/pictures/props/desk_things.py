@@ -17,7 +17,7 @@ def _silk(context, lit):
     )
     fall = cairo.LinearGradient(0, 0, 0, 20)
     for share, shade in zip((0, 0.4, 0.65, 1), shades):
-        fall.add_color_stop_rgb(share, *(int(shade[i : i + 2], 16) / 255 for i in (1, 3, 5)))
+        fall.add_color_stop_rgb(share, *m.srgb(shade))
     context.set_source(fall)
     context.paint()
     for pleat in range(PLEATS):

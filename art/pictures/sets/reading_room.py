@@ -92,7 +92,7 @@ def _outdoors(hour):
     def paint(context):
         sky = cairo.LinearGradient(0, 0, 0, 50)
         for share, shade in zip((0.05, 0.45, 0.8), hour.sky):
-            sky.add_color_stop_rgb(share, *(int(shade[i : i + 2], 16) / 255 for i in (1, 3, 5)))
+            sky.add_color_stop_rgb(share, *m.srgb(shade))
         context.set_source(sky)
         context.paint()
 
@@ -104,20 +104,18 @@ def _outdoors(hour):
     lights.sky(hour.outdoors)
     if hour is NIGHT:
         stage.only_seen(s.sphere(0.68, m.emission("#fff4d6", 4), at=(14.5, 38, 8.2)))
-        flurry(
-            260,
-            lambda chance: (chance.uniform(0.8, 3.2), chance.uniform(3.2, 5), chance.uniform(0.3, 2.7)),
-            0.0065,
-            1.3,
-        )
+        _snowfall()
 
 
-def flurry(count, scatter, radius, glow):
-    """Shining snowflakes, each at `scatter(chance)`."""
+def _snowfall():
     chance = random.Random(6)
-    flake = s.sphere(radius, m.emission("#d5e4ff", glow), sides=8, at=scatter(chance))
-    others = [s.copy(flake, scatter(chance), scale=chance.uniform(0.4, 1.2)) for _ in range(count)]
-    return stage.only_seen(s.group(flake, others))
+
+    def somewhere():
+        return chance.uniform(0.8, 3.2), chance.uniform(3.2, 5), chance.uniform(0.3, 2.7)
+
+    flake = s.sphere(0.0065, m.emission("#d5e4ff", 1.3), sides=8, at=somewhere())
+    others = [s.copy(flake, somewhere(), scale=chance.uniform(0.4, 1.2)) for _ in range(260)]
+    stage.only_seen(s.group(flake, others))
 
 
 def _desk():
