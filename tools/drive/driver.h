@@ -40,7 +40,6 @@ public:
     // Interleaved stereo at Speaker::loopbackRate, since the last call.
     std::vector<float> takeHeard();
 
-    bool isInputFree();
     const std::vector<std::string>& urls() const { return urls_; }
     Desktop& desktop() { return desktop_; }
 
