@@ -12,6 +12,12 @@ def through_binoculars(image):
     return ImageChops.multiply(image.convert("RGB"), soft.convert("RGB"))
 
 
+def snowy_air(image):
+    """Softens and veils a landscape, so that the flakes that the game lets fall before it stand out."""
+    soft = image.convert("RGB").filter(ImageFilter.GaussianBlur(image.width / 1500))
+    return Image.blend(soft, Image.new("RGB", image.size, "#566a96"), 0.33)
+
+
 def contact_shadow(softness):
     """An even shadow, `softness` of the picture's width, around a cut-out that the game turns."""
 

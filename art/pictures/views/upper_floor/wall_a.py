@@ -31,8 +31,8 @@ def ue_a_land(close=False):
     (_box_camera if close else _overview_camera)()
 
 
-ue_a_land.picture("scene/ue_a.jpg")
-ue_a_land.picture("scene/ue_a_wallbox5.jpg", close=True)
+ue_a_land.picture("scene/ue_a.jpg", finish=finishes.snowy_air)
+ue_a_land.picture("scene/ue_a_wallbox5.jpg", close=True, finish=finishes.snowy_air)
 
 
 @view
