@@ -166,7 +166,8 @@ void Player::relaunch()
 void Player::enterPlay()
 {
     waitForInput(session_);
-    while (dismissOne(session_))
+    constexpr int mostPanels = 8;
+    for (int closed = 0; closed < mostPanels && dismissOne(session_); ++closed)
         waitForInput(session_);
     if (session_.touch("continue") && chance(0.8))
         waitForInput(session_);

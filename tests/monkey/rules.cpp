@@ -53,8 +53,10 @@ void comeToRest(Session& session)
     constexpr int mostRounds = 20;
     for (int round = 0; round < mostRounds; ++round) {
         waitForInput(session);
-        if (dismissOne(session))
+        if (dismissOne(session)) {
+            session.wait(1s); // the hints do not close while they wait for a video
             continue;
+        }
         const std::string scene = session.scene();
         session.wait(longestAnimation);
         if (session.scene() == scene && session.driver().isInputFree() && !dismissOne(session))
