@@ -30,7 +30,7 @@ constexpr unsigned secondsToHang = 200;
 
 void playFromSave(const Route& route, Random& random, std::FILE* script)
 {
-    const int step = random.whole(0, int(route.size()) - 1);
+    const std::size_t step = randomStep(route, random);
     Session session({.options = randomOptions(random), .save = route[step].save}, script);
     Player player(session, random, route, step);
     for (int action = 1; action <= actionsPerGame; ++action) {
@@ -45,7 +45,7 @@ void playFromSave(const Route& route, Random& random, std::FILE* script)
 // Flags that contradict each other may well lose an item or a way out, so less is asked of these games.
 void playFromDamagedFiles(const Route& route, Random& random, std::FILE* script)
 {
-    const int step = random.whole(0, int(route.size()) - 1);
+    const std::size_t step = randomStep(route, random);
     const Json good{{"content", Json::parse(route[step].save)},
                     {"setting", {{"isSESoundOn", true}, {"isBGMSoundOn", true}, {"select_language", "en"}}}};
     const Json preferences{{Pubmesh::consentCategory, {{Pubmesh::consentKey, true}}}};

@@ -23,6 +23,14 @@ std::string randomOptions(Random& random)
     return options + oneOf(oddities, random);
 }
 
+std::size_t randomStep(const Route& route, Random& random)
+{
+    std::map<std::string, std::vector<std::size_t>> stepsByScene;
+    for (std::size_t step = 0; step < route.size(); ++step)
+        stepsByScene[route[step].scene].push_back(step);
+    return oneOf(oneOf(stepsByScene, random).second, random);
+}
+
 Player::Player(Session& session, Random& random, const Route& route, std::size_t step)
     : session_(session), random_(random), route_(route), step_(step), obedience_(random.between(0.1, 0.9))
 {

@@ -11,11 +11,14 @@ namespace tesk::monkey {
 template <typename List>
 const auto& oneOf(const List& list, Random& random)
 {
-    return list[random.whole(0, int(std::size(list)) - 1)];
+    return *std::next(std::begin(list), random.whole(0, int(std::size(list)) - 1));
 }
 
 // Any platform, advert mode, network, locale and screen.
 std::string randomOptions(Random& random);
+
+// Every scene is as likely as any other, so the animations and the endings get their share.
+std::size_t randomStep(const Route& route, Random& random);
 
 class Player {
 public:
