@@ -55,27 +55,49 @@ void switchOffHinting(PangoContext* context)
     pango_context_set_round_glyph_positions(context, false);
 }
 
+using FileByPath = std::map<std::string, std::string>;
+
+struct LoadedFonts {
+    PangoFontMap* map;
+    std::map<std::string, std::string> familyByPath;
+};
+
+LoadedFonts load(const FileByPath& files)
+{
+    LoadedFonts fonts{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT), {}};
+    const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(syntheticBold), true);
+    for (const char* path : fallbackChain)
+        if (files.contains(path))
+            fonts.familyByPath[path] = addFont(config.get(), files.at(path));
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.map), config.get());
+    return fonts;
+}
+
+// Pango matches fonts on threads that cannot be waited for, and one that finishes after its font map has been
+// cleared or freed crashes. So a map is made once and lasts as long as the process.
+const LoadedFonts& loadOnce(const FileByPath& files)
+{
+    static auto& loaded = *new std::map<FileByPath, LoadedFonts>;
+    if (!loaded.contains(files))
+        loaded.emplace(files, load(files));
+    return loaded.at(files);
+}
+
 } // namespace
 
 FontSet::FontSet(Resources& resources)
 {
-    const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
-    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(syntheticBold), true);
+    FileByPath files;
     for (const char* path : fallbackChain)
         if (const auto file = resources.find(path))
-            familyByPath_[path] = addFont(config.get(), *file);
+            files[path] = *file;
 
-    const Owned<PangoFontMap, g_object_unref> map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config.get());
-    context_.reset(pango_font_map_create_context(map.get()));
+    const LoadedFonts& fonts = loadOnce(files);
+    familyByPath_ = fonts.familyByPath;
+    context_.reset(pango_font_map_create_context(fonts.map));
     pango_context_set_language(context(), pango_language_from_string("en")); // not the user's, which varies
     switchOffHinting(context());
-}
-
-// A font map does not let go of its configuration by itself.
-FontSet::~FontSet()
-{
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context())), nullptr);
 }
 
 std::string FontSet::families(const std::string& path) const

@@ -19,7 +19,6 @@ public:
     static constexpr const char* chinese = "font/DroidSansFallback.ttf";
 
     explicit FontSet(Resources& resources);
-    ~FontSet();
 
     PangoContext* context() const { return context_.get(); }
     // A family list for Pango: the font at that resource path, then those that fill its gaps.
