@@ -29,9 +29,10 @@ def main_d_stove(opened=False, paper=False, kindled=False, burning=False, can=Fa
         camera.fit(fire.flames(0.27, 0.24, 5), (228, 156, 76, 70), y=GRATE.y - 0.225)
         lights.point(GRATE + Vector((0.02, -0.225, 0.06)), 0.5, 0.02, FIRELIGHT)
     if burning:
-        fire.flames(0.42, 0.42, 2, at=GRATE + Vector((0.02, 0.005, 0.23)))
+        # Kept low, for the tall flames are the ones that move.
+        fire.flames(0.42, 0.27, 2, at=GRATE + Vector((0.03, 0.005, 0.155)))
         fire.flames(0.3, 0.16, 9, at=GRATE + Vector((0, -0.135, 0.075)))
-        lights.point(GRATE + Vector((0, 0.02, 0.26)), 5, 0.06, FIRELIGHT)
+        lights.point(GRATE + Vector((0, 0.02, 0.26)), 3.2, 0.06, FIRELIGHT)
         lights.point(GRATE + Vector((0, -0.18, 0.08)), 0.7, 0.03, FIRELIGHT)
 
 
