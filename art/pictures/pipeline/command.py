@@ -16,6 +16,14 @@ from pipeline.shoot import DRAFT, FINAL, Shoot
 
 
 def main():
+    try:
+        _build()
+    except Exception:
+        # Blender would print this among its progress, which is thrown away.
+        sys.exit(traceback.format_exc())
+
+
+def _build():
     options = _options()
     views, broken = _discover()
     outputs = _select(views, options.names)

@@ -19,7 +19,7 @@ def metal_box(angle=0, **where):
     fixed = (-WIDTH / 2, LID[0] - 0.006)
     seam = [(fixed[0] + 0.04, 0, 0.04), (fixed[1] - 0.04, 0, 0.04)]
     seam += [(x, 0, DEPTH - 0.04) for x, _, _ in seam[::-1]] + seam[:1]
-    rivets = s.group(ironwork.rivets(seam, _iron(), 0.075, 0.008), at=(0, 0, HEIGHT), turn=s.FLAT)
+    rivets = s.group(ironwork.rivets(seam, 0.075, 0.008), at=(0, 0, HEIGHT), turn=s.FLAT)
     return s.group(_body(), _packing(), _lock(), _top(fixed), rivets, lid, **where)
 
 
