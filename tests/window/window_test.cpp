@@ -10,12 +10,19 @@ namespace {
 
 class WindowTest : public testing::Test {
 protected:
+    WindowTest()
+    {
+        setenv("ALSOFT_DRIVERS", "null", true); // mixes, but not into anyone's speakers
+        // D-Bus leaks, and so does the OpenGL driver, which is unloaded too early to be told from the game.
+        // Every other test looks for leaks.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+    }
+
     // At first a pixel is a content unit.
     void launch(const std::string& program)
     {
-        game.emplace(std::vector<std::string>{"env", "ALSOFT_DRIVERS=null", program, "--data-dir",
-                                              data.path(), "--size", "480x320", "--locale", "en_US",
-                                              "--debug", "sceneTrace"});
+        game.emplace(std::vector<std::string>{program, "--data-dir", data.path(), "--size", "480x320",
+                                              "--locale", "en_US", "--debug", "sceneTrace"});
         await("the start", [this] { return says("application start"); });
         screen.findWindow();
     }
