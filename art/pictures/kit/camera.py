@@ -55,7 +55,7 @@ class Camera:
         return cls(Vector(subject) + swing @ Vector((0, -distance, 0)), subject, **options)
 
     @classmethod
-    def facing(cls, place, point, scale, distance, aside=(0, 0), upwards=False):
+    def facing(cls, place, point, scale, distance, aside=(0, 0), upwards=False, fstop=None):
         """A camera that shows `place` at a screen point, and its upright plane at `scale` units to the metre.
 
         Standing `aside` by (right, up) metres shows the sides of things and moves nothing in that plane.
@@ -64,7 +64,8 @@ class Camera:
         sight = Vector((0, 0, 1) if upwards else (0, 1, 0))
         eye = Vector(place) + _aim(sight) @ Vector((*aside, distance))
         centre = (point[0] + aside[0] * scale, point[1] - aside[1] * scale)
-        return cls(eye, eye + sight, scale * distance * SENSOR_WIDTH / stage.canvas()[0], centre=centre)
+        lens = scale * distance * SENSOR_WIDTH / stage.canvas()[0]
+        return cls(eye, eye + sight * distance, lens, centre=centre, fstop=fstop)
 
     @classmethod
     def framing(cls, thing, rect, direction=(0, -1, 0), lens=50, roll=0):

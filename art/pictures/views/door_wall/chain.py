@@ -7,7 +7,7 @@ from kit.camera import Camera
 from kit.view import view
 from props import door_chain as chain, exit_door
 from sets import outside, wall_a
-from views.door_wall.close_up import facing, key_light, room_for_close_up
+from views.door_wall.close_up import key_light, room_for_close_up
 
 KEYHOLE_DROP = Vector((0, 0, chain.SHACKLE_TOP * chain.PADLOCK_SCALE))
 
@@ -17,7 +17,7 @@ def main_a_door_key(step=chain.LOCKED):
     room_for_close_up()
     chain.door_chain(step)
     keyhole = chain.hanging_place() - KEYHOLE_DROP
-    facing(keyhole, (240, 212), 700, 0.75, (-0.24, 0.2))
+    Camera.facing(keyhole, (240, 212), 700, 0.75, (-0.24, 0.2))
     key_light(keyhole, 0.7)
 
 

@@ -1,30 +1,12 @@
-"""The room, camera and light that the close-ups of wall A share."""
+"""The room and the light that the close-ups of wall A share."""
 
 from mathutils import Vector
 
 from kit import lights
-from kit.camera import SENSOR_WIDTH, Camera
-from kit.view import SCREEN
 from props import exit_door
 from sets import wall_a
 
 RAKING, SHEEN = (0.62, -0.62, 0.6), (0.3, -1, 0.16)
-
-
-def facing(place, point, scale, distance, aside=(0, 0), fstop=None):
-    """A camera that shows `place` at a screen point and its upright plane at `scale` units to the metre.
-
-    Standing `aside` by (x, z) metres shows the sides of things without moving anything in that plane.
-    """
-    eye = Vector(place) + Vector((aside[0], -distance, aside[1]))
-    centre = (point[0] + aside[0] * scale, point[1] - aside[1] * scale)
-    return Camera(
-        eye,
-        eye + Vector((0, distance, 0)),
-        scale * distance * SENSOR_WIDTH / SCREEN[0],
-        centre=centre,
-        fstop=fstop,
-    )
 
 
 def key_light(place, reach, strength=1.0, side=-1):

@@ -2,17 +2,17 @@
 
 from mathutils import Vector
 
-from kit.camera import around
+from kit.camera import Camera, around
 from kit.view import view
 from kit import shapes as s
 from props import exit_door, push_padlock
-from views.door_wall.close_up import facing, key_light, room_for_close_up
+from views.door_wall.close_up import key_light, room_for_close_up
 
 
 @view
 def main_a_door_drop(bar=None, padlock=False, rattled=False):
     room_for_close_up()
-    facing(exit_door.BAR_PIVOT, (418, 78), 490, 1.1, (-0.36, 0.16))
+    Camera.facing(exit_door.BAR_PIVOT, (418, 78), 490, 1.1, (-0.36, 0.16))
     key_light((0.4, -0.06, 0.35), 0.8, 1.2)
     if bar is not None:
         exit_door.drop_bar(bar + 1.6 * rattled)
@@ -55,7 +55,7 @@ def main_a_door_drop_key(out=(), lift=PULLED, swing=0, sag=0):
     lock = exit_door.bar_padlock(pushed=set(ALL_BUTTONS) - set(out), lift=lift, swing=swing)
     s.move(lock, (0, 0, -sag))
     face = exit_door.PUSH_PADLOCK_EYE - Vector((0, push_padlock.SHACKLE_DEPTH, push_padlock.SHACKLE_TOP))
-    facing(face, push_padlock.CENTRE, 1 / push_padlock.UNIT, 0.42, (0.02, 0.035), fstop=16)
+    Camera.facing(face, push_padlock.CENTRE, 1 / push_padlock.UNIT, 0.42, (0.02, 0.035), fstop=16)
     key_light(face, 0.45)
 
 
@@ -74,7 +74,7 @@ main_a_door_drop_key.hotspots(
 @view
 def main_a_door_ironbar(bar=False, bolted=False):
     room_for_close_up()
-    facing(exit_door.BAR_PIVOT, (241, 62), 535, 1.0, (0.12, 0.05))
+    Camera.facing(exit_door.BAR_PIVOT, (241, 62), 535, 1.0, (0.12, 0.05))
     key_light((0.6, -0.06, 0.28), 0.8, 1.3)
     if bar:
         exit_door.drop_bar(90, bolted)

@@ -3,10 +3,11 @@
 from mathutils import Vector
 
 from kit import stage
+from kit.camera import Camera
 from kit.view import view
 from props import light_box
 from sets import wall_a
-from views.door_wall.close_up import facing, key_light, room_for_close_up
+from views.door_wall.close_up import key_light, room_for_close_up
 
 OPEN = dict(angle=97, handle=True, slid=True)
 
@@ -24,7 +25,7 @@ def _box(**state):
 def main_a_light(angle=0, handle=False, slid=False, on=()):
     _box(angle=angle, handle=handle, slid=slid, on=on)
     middle = _on_box(*light_box.CENTRE)
-    facing(middle, light_box.CENTRE, 1 / light_box.UNIT, 1.4, (0.1, 0.06))
+    Camera.facing(middle, light_box.CENTRE, 1 / light_box.UNIT, 1.4, (0.1, 0.06))
     key_light(middle, 1.0, 0.7, side=1)
 
 
@@ -47,7 +48,7 @@ def main_a_light_key(handle=False, bolt=True, plate=True):
         for thing in () if kept else stage.tagged(name):
             thing.hide_render = True
     latch = _on_box(*light_box.LATCH_ON_BOX, 0.009)
-    facing(latch, light_box.LATCH_CENTRE, 1 / light_box.LATCH_UNIT, 0.5, (0, 0.03))
+    Camera.facing(latch, light_box.LATCH_CENTRE, 1 / light_box.LATCH_UNIT, 0.5, (0, 0.03))
     key_light(latch, 0.45, 0.8, side=1)
 
 

@@ -1,23 +1,24 @@
 """Wall A as a whole, the look up at its window, and the plaque through the binoculars."""
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
-
 from kit import lights, materials as m, shapes as s
 from kit.camera import Camera
+from kit.finishes import through_binoculars
 from kit.view import view
 from props import exit_door
 from props.door_chain import LOCKED, door_chain, fallen_chain
 from props.fir import fir
-from sets import main_room, outside, wall_a, wall_b
-from views.door_wall.close_up import facing
+from sets import main_room, outside, wall_a, wall_b, wall_d
 
 
 @view
 def main_a(lamps=(), bar=None, padlock=False, chained=False, fallen=False, chain_padlock=False):
-    wall_a.room(lamps)
+    # The game lights only these two here, so the lamps of the side walls are left out.
+    wall_a.room(lamps, hung=(6, 1))
     main_room.overview_camera()
     wall_a.light_on_the_locks()
     main_room.on_wall("B", "A", wall_b.cabinet_and_knife())
+    # The stove is eased towards the viewer, or it would hide the wooden box.
+    s.move(main_room.on_wall("D", "A", wall_d.stove_on_hearth()), (0, -0.62, 0))
     exit_door.leaf()
     wall_a.switch_box()
     wall_a.remote_box()
@@ -86,8 +87,8 @@ def main_a_ue(lamps=(), land=False):
     wall_a.switch_box()
     wall_a.window()
     wall_a.high_plaque()
+    outside.daylight(1.5)
     if land:
-        outside.daylight(1.5)
         outside.sky()
         for seed, (x, y, height) in enumerate(TALL_FIRS):
             fir(seed, at=(x, y, 0), scale=height)
@@ -102,22 +103,13 @@ main_a_ue.lamp("scene/main_a_ue6.png", (385.5, 168.5, 94.5, 94.5), lamps=(2,))
 main_a_ue.hotspots(plaque=(192, 68, 96, 44))
 
 
-def _through_binoculars(image):
-    scale = image.width / 480
-    eyepieces = Image.new("L", image.size)
-    for x in (148, 332):
-        ImageDraw.Draw(eyepieces).ellipse([side * scale for side in (x - 138, 2, x + 138, 272)], 255)
-    soft = eyepieces.filter(ImageFilter.GaussianBlur(5 * scale))
-    return ImageChops.multiply(image.convert("RGB"), soft.convert("RGB"))
-
-
 @view
 def main_a_ue_wall():
     main_room.room("A", omit="_", hung=(), daylight=0.7)
     wall_a.window()
     wall_a.high_plaque(legible=True)
-    facing(wall_a.PLAQUE, (240, 137), 680, 3, (0, -0.5))
+    Camera.facing(wall_a.PLAQUE, (240, 137), 680, 3, (0, -0.5))
     lights.area((-0.5, -1.1, 3.9), wall_a.PLAQUE, 6, 0.5, lights.SOFT)
 
 
-main_a_ue_wall.picture("scene/main_a_ue_wall.jpg", finish=_through_binoculars)
+main_a_ue_wall.picture("scene/main_a_ue_wall.jpg", finish=through_binoculars)

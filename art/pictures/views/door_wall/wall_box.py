@@ -3,11 +3,12 @@
 from mathutils import Vector
 
 from kit import materials as m, shapes as s
+from kit.camera import Camera
 from kit.view import view
 from props import items
 from props.wall_box import Build
 from sets import wall_a
-from views.door_wall.close_up import facing, key_light, room_for_close_up
+from views.door_wall.close_up import key_light, room_for_close_up
 
 FRONT = Vector(wall_a.WALL_BOX) - Vector((0, Build.size[1], 0))
 HOLDER = Vector(wall_a.WALL_BOX) + Vector((0.032, -0.1, -0.012))
@@ -49,7 +50,7 @@ def main_a_wallbox(angle=OPEN, fuse=False, pressed=False, lit=False):
     _fuse_holder()
     if fuse:
         items.item(FUSE_ITEM, HOLDER, (0, 90, 0), 0.16)
-    facing(FRONT, (272, 140), 400, 1.5, (-0.06, 0.08))
+    Camera.facing(FRONT, (272, 140), 400, 1.5, (-0.06, 0.08))
     key_light(FRONT, 1.1, 0.8)
 
 
@@ -69,7 +70,7 @@ main_a_wallbox.hotspots(
 def main_a_wallbox_plate():
     _wall()
     plate = FRONT + Vector((Build.plate[0], -0.01, Build.plate[1]))
-    facing(plate, (250, 140), 2000, 0.4, (0.03, 0.04))
+    Camera.facing(plate, (250, 140), 2000, 0.4, (0.03, 0.04))
     key_light(plate, 0.45)
 
 

@@ -7,7 +7,7 @@ from kit.camera import Camera, around
 from kit.view import view
 from props import dial_lock, items, wooden_box
 from sets import wall_a
-from views.door_wall.close_up import facing, key_light, room_for_close_up
+from views.door_wall.close_up import key_light, room_for_close_up
 
 BOX = Vector(wall_a.WOODEN_BOX)
 RAISED = 102
@@ -55,7 +55,7 @@ LOCK_FACE = BOX + Vector(wooden_box.LOCK_PLACE) + Vector((0, dial_lock.FACE, 0))
 def main_a_woodbox_key(lid=0, cover=0, pressed=False, slider=True):
     """The frames have the buttons pressed and no slider: the game lays those over them, and moves them."""
     _corner(lid=lid, angle=cover, pressed=pressed, slider=slider)
-    facing(LOCK_FACE, dial_lock.CENTRE, 1 / dial_lock.UNIT, 0.8, (0, 0.08))
+    Camera.facing(LOCK_FACE, dial_lock.CENTRE, 1 / dial_lock.UNIT, 0.8, (0, 0.08))
     key_light(LOCK_FACE, 0.6)
 
 
