@@ -23,7 +23,7 @@ def _bench(**vice_state):
 def main_b_vise(newspaper=False, opening=0, turn=0, tip=False, handle=True):
     _bench(opening=opening, turn=turn, tip=tip, handle=handle)
     if newspaper:
-        wall_b.newspaper(recline=24)
+        wall_b.newspaper(recline=17)
     Camera.orbiting(GRIP, 1.25, -42, 33, lens=45, centre=HANDLE_ON_SCREEN)
 
 

@@ -71,7 +71,7 @@ def _attic():
     """Rafters in blue dusk, for the open hatch to show."""
     roof = wall_c.HATCH + Vector((0.6, 1, 1.3))
     s.planks(3.4, 3.4, m.grey_wood(), board=0.2, at=roof, turn=(70, 0, 0))
-    lights.area(wall_c.HATCH + Vector((0.4, -0.8, 0.5)), roof, 12, 0.5, lights.COLD)
+    lights.area(wall_c.HATCH + Vector((0.4, -0.8, 0.5)), roof, 45, 0.5, lights.COLD)
 
 
 main_c_ue.picture("scene/main_c_ue.jpg")
