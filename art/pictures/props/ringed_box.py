@@ -20,7 +20,7 @@ def ringed_box(page=False, **state):
     """`state` goes to `wall_box`. The page is tagged "page"."""
     x, front, z = FRONT_MIDDLE
     iron, top = m.steel(0.35, 0.3, 2), -2 * RING
-    leaning = page and items.item(44, (-0.025, -0.085, SHELF + 0.008), (-53, 0, 0), 0.235, resting=True)
+    leaning = page and items.item(44, (-0.025, -0.085, SHELF + 0.004), (-57, 0, 0), 0.225, resting=True)
     return s.group(
         s.group(
             wall_box.wall_box(_hanging_plate(), BUILD, **state),

@@ -1,4 +1,7 @@
-"""The inside of the cabin. Its picture is square, so that it covers the screen however it is shaken."""
+"""The inside of the cabin. Its picture is square, so that it covers the screen when shaken up and down."""
+
+import numpy as np
+from PIL import Image
 
 from kit import lights, materials as m, shapes as s, stage
 from kit.camera import Camera, inset
@@ -7,6 +10,7 @@ from props import household
 from sets import cabin
 
 OVERSCAN = 80  # above the screen
+SIDE_SHADE = 15
 RIGHT_WALL = 0.86
 
 
@@ -16,6 +20,14 @@ def _on_canvas(left, top, width, height):
 
 LEVER = _on_canvas(102, 120, 40, 15)
 BINOCULARS = _on_canvas(377, 33, 87.5, 142)
+
+
+def _dark_at_the_sides(image):
+    """A shake sideways uncovers the black stage, which must not show as an edge."""
+    pixels, x = np.array(image), np.linspace(0, 480, image.width)
+    light = np.sin(np.clip(np.minimum(x, 480 - x) / SIDE_SHADE, 0, 1) * np.pi / 2)
+    pixels[..., :3] = pixels[..., :3] * light[:, None]
+    return Image.fromarray(pixels)
 
 
 def _hook(at):
@@ -44,7 +56,7 @@ def elevator(lit=None, lever=False, gate=False, binoculars=False):
         stage.tag(s.place(cabin.gate(), (0.007, -0.035, 0)), "gate")
 
 
-elevator.picture("scene/elevator.png")
+elevator.picture("scene/elevator.png", finish=_dark_at_the_sides)
 elevator.overlay("scene/elevator1.jpg", _on_canvas(104, 95.5, 45.5, 45.5), fade=4, lit="power")
 elevator.overlay("scene/elevator2.jpg", _on_canvas(112.5, 96, 43, 43), fade=4, lit="ride")
 elevator.cutout("scene/elevator3.png", LEVER, "lever", lever=True)

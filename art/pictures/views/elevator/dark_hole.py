@@ -4,7 +4,8 @@ import math
 import random
 
 from kit import lights, materials as m, shapes as s, stage
-from kit.camera import Camera, inset
+from kit.camera import Camera
+from kit.finishes import contact_shadow
 from kit.view import view
 from props import brickwork, ironwork, items
 
@@ -77,7 +78,9 @@ def main_c_ev_hole(lit=False, key=False):
     ledge = camera.hit((83, 122), z=0.06)
     s.box((0.2, 0.13, 0.06), m.stone("#4a4944"), 0.008, at=(ledge.x, ledge.y, 0.03), turn=(0, 0, 12))
     if key:
-        stage.tag(camera.fit(items.item(39, turn=(-50, 0, 18)), inset(KEY, 0.5), z=0.075), "key")
+        stage.tag(camera.fit(items.item(39, turn=(-28, 14, 24)), (66, 112, 34, 19), z=0.085), "key")
+        # Copper is lost among bricks unless it catches the light.
+        lights.area((0, -0.6, 0.5), ledge, 30, 0.8, (1, 0.95, 0.75))
     lights.area((-0.2, -0.3, 1.3), (0, -0.3, 0), 5, 0.5, lights.COLD, spread=140)
     if lit:
         lights.point((-0.12, 0.08, 0.3), 12, 0.03, (1, 0.62, 0.3))
@@ -85,5 +88,7 @@ def main_c_ev_hole(lit=False, key=False):
 
 main_c_ev_hole.picture("scene/main_c_ev_hole.jpg")
 main_c_ev_hole.picture("scene/main_c_ev_hole1.jpg", lit=True)
-main_c_ev_hole.cutout("scene/main_c_ev_hole2.png", KEY, "key", lit=True, key=True)
+main_c_ev_hole.cutout(
+    "scene/main_c_ev_hole2.png", KEY, "key", lit=True, key=True, finish=contact_shadow(0.025)
+)
 main_c_ev_hole.hotspots(match=(0, 20, 480, 150))

@@ -5,6 +5,7 @@ from mathutils import Vector
 from kit import lights, shapes as s, stage
 from kit.camera import Camera
 from kit.view import view
+from props import items
 from sets import attic, attic_a, elevator, hoist, main_room, shaft
 from views.elevator import passing
 
@@ -28,7 +29,11 @@ def _shaft(lowered, box):
 @view
 def ue_c(opened=False, cabin=False, stuck=False, bar=False, tip=False, lowered=False, box=False):
     Camera((0, -2.37, 1.5), (0, 0, 1.5), lens=21, centre=(240.5, 77))
-    _landing(opened, bar or stuck, tip, 0.8)
+    _landing(opened, bar or stuck, False, 0.8)
+    if tip:
+        # End on, as it lies in the close-up, it would not be seen from here.
+        items.item(8, shaft.STOP_HOLE + Vector((0.025, -0.03, -0.04)), (0, 32, -24), 0.17)
+        lights.spot(shaft.STOP_HOLE + Vector((0.3, -0.5, 0.9)), shaft.STOP_HOLE, 26, 9, 1, 0.1)
     if cabin:
         elevator.parked_cabin()
     else:
