@@ -171,6 +171,13 @@ class Canvas(cairo.Context):
         self.restore()
         return self
 
+    def covered(self, colours):
+        """Replaces every pixel from an array of RGB from 0 to 1."""
+        target = np.ndarray((*self.shape, 4), np.uint8, self.get_target().get_data())
+        target[..., 2::-1], target[..., 3] = np.rint(np.clip(colours, 0, 1) * 255), 255
+        self.get_target().mark_dirty()
+        return self
+
     def tint(self, paint, coverage):
         """Like wash, but only where something has been drawn."""
         return self.wash(paint, coverage, cairo.OPERATOR_ATOP)

@@ -4,6 +4,7 @@ from pathlib import Path
 
 import controls
 import effects
+import interlude
 import letters
 import logos
 import tutorial
@@ -13,7 +14,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def main():
-    for module in (controls, windows, logos, letters, effects, tutorial):
+    for module in (controls, windows, logos, letters, effects, tutorial, interlude):
         for path, canvas in module.pictures():
             canvas.export(ASSETS / path)
 
