@@ -45,7 +45,6 @@ inline constexpr Rect screenRect{0, 0, W, H};
 namespace anchor {
 inline constexpr Vec2 topLeft{0, 0};
 inline constexpr Vec2 top{0.5, 0};
-inline constexpr Vec2 left{0, 0.5};
 inline constexpr Vec2 centre{0.5, 0.5};
 inline constexpr Vec2 right{1, 0.5};
 } // namespace anchor

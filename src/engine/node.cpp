@@ -14,15 +14,6 @@ namespace {
 
 constexpr Place atOrigin{0, 0, 0, 0};
 
-TouchListener actingOn(TouchPhase phase, Action action)
-{
-    return [phase, action = std::move(action)](const Touch& touch) {
-        if (touch.phase == phase)
-            action();
-        return true;
-    };
-}
-
 } // namespace
 
 Node Object::add(Content what, Place where)
@@ -278,13 +269,13 @@ Node Node::onTouch(TouchListener listener) const
 {
     return set([&](Object& o) { o.listener = std::move(listener); });
 }
-Node Node::onPress(Action action) const
-{
-    return onTouch(actingOn(TouchPhase::began, std::move(action)));
-}
 Node Node::onRelease(Action action) const
 {
-    return onTouch(actingOn(TouchPhase::ended, std::move(action)));
+    return onTouch([action = std::move(action)](const Touch& touch) {
+        if (touch.phase == TouchPhase::ended)
+            action();
+        return true;
+    });
 }
 Node Node::swallowTouches() const
 {

@@ -102,8 +102,7 @@ public:
     bool isHitTestable() const;
     // An object has one listener; an empty one removes it. A group hears the touches on its children.
     Node onTouch(TouchListener listener) const;
-    // These take every phase of a touch, and act on one or on none.
-    Node onPress(Action action) const;
+    // These take every phase of a touch, and act on its end or not at all.
     Node onRelease(Action action) const;
     Node swallowTouches() const;
     // Sends the rest of the current touch here, wherever the finger goes. The focus ends with the touch.

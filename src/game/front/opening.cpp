@@ -111,12 +111,10 @@ void Opening::showTutorial()
 
 void Opening::beginPlay()
 {
-    const SharedObjects& shared = game_.shared;
     tutorial_.remove();
     game_.scenes.go(Scene::main_a_ue);
     game_.showHudControls();
-    shared.black_ue.setY(ScreenClass::black_ue_y_default);
-    shared.black_sita.setY(shared.screen.black_sita_y_default);
+    game_.shared.restBars();
     game_.sound.play(Se::button_sound);
     game_.clock.after(500ms, [this] { game_.pubmesh.showBanner(); });
 }

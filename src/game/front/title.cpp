@@ -143,8 +143,7 @@ void Title::putPlayAway()
     game_.itemPanel.hide();
     game_.onPanel.hideCover();
     game_.showHudGroups(false);
-    shared.black_ue.setY(ScreenClass::black_ue_y_default);
-    shared.black_sita.setY(ScreenClass::black_sita_y_off);
+    shared.parkBars();
     game_.clock.tween(shared.blackRect.show(), {.alpha = 0, .time = curtainTime, .easing = ease::inQuad});
 }
 

@@ -10,15 +10,13 @@ class Str;
 
 class OnPanel {
 public:
-    static constexpr Vec2 usualSize{300, 200};
-
     OnPanel(Node group, const Str& str);
     OnPanel(const OnPanel&) = delete;
 
     // Stays until the picture ("itemGet" to tools) is tapped, which clears every panel on show.
     void getItem(const std::string& img, Vec2 size, const std::string& name, Action hideOnComplete = {});
     // With the item's own picture and name.
-    void getItem(Item item, Vec2 size = usualSize, Action hideOnComplete = {});
+    void getItem(Item item, Vec2 size, Action hideOnComplete = {});
 
     void dismissPanels() { panels_.removeChildren(); }
 

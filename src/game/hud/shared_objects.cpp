@@ -141,7 +141,7 @@ SharedObjects::SharedObjects(Node stage, Resources& resources, const ScreenClass
     const auto addSteam = [&](const char* name, const EmitterKind& kind) {
         return addEmitter(stage, resources, kind).named(name).setY(steamParkedY);
     };
-    // EndingTexts gives these their words and styles.
+    // initEndingTexts gives these their words and styles.
     const auto addText = [&](const char* name, Vec2 at, Vec2 pivot) {
         return stage.addText("", {}, at, pivot).named(name).hide();
     };
@@ -181,6 +181,18 @@ SharedObjects::SharedObjects(Node stage, Resources& resources, const ScreenClass
     blackRect = stage.addRect(fullScreen).named("blackRect").hide().swallowTouches();
     spinnerGrp = addGroup("spinnerGrp").hide();
     pillarGrp = addGroup("pillarGrp");
+}
+
+void SharedObjects::parkBars() const
+{
+    black_ue.setY(ScreenClass::black_ue_y_default);
+    black_sita.setY(ScreenClass::black_sita_y_off);
+}
+
+void SharedObjects::restBars() const
+{
+    black_ue.setY(ScreenClass::black_ue_y_default);
+    black_sita.setY(screen.black_sita_y_default);
 }
 
 } // namespace tesk

@@ -18,6 +18,10 @@ struct SharedObjects {
     SharedObjects(Node stage, Resources& resources, const ScreenClass& screenClass);
     SharedObjects(const SharedObjects&) = delete;
 
+    // The letterbox bars jump off the screen, or to where they are in play.
+    void parkBars() const;
+    void restBars() const;
+
     const ScreenClass screen;
 
     // From here on in stage order, bottom to top. Every picture and text starts at alpha 0.

@@ -2,8 +2,6 @@
 
 #include "game/hud/shared_objects.h"
 
-#include <algorithm>
-
 namespace tesk {
 
 void Util::disableScreen(bool disabled)
@@ -18,9 +16,7 @@ bool Util::isScreenDisabled() const
 
 void Util::validateBlackOutScene(Scene arriving)
 {
-    constexpr Scene fall[] = {Scene::ue_c_fall1, Scene::ue_c_fall2, Scene::ue_c_fall2_hole,
-                              Scene::ue_c_fall3};
-    if (std::ranges::count(fall, arriving) > 0)
+    if (isInTheFall(arriving))
         return;
     if (blackOutTween)
         blackOutTween->cancel();

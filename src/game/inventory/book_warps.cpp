@@ -71,8 +71,7 @@ void BookWarps::hideHud()
     closeUp_.bar.hideItemPanelBtn();
     closeUp_.bar.hideItemPanelContent();
     closeUp_.bar.hideItemPanelCover();
-    around_.shared.black_ue.setY(ScreenClass::black_ue_y_default);
-    around_.shared.black_sita.setY(ScreenClass::black_sita_y_off);
+    around_.shared.parkBars();
     around_.hideOtherControls();
 }
 

@@ -26,7 +26,8 @@ constexpr Color greyedLabel{0.6, 0.6, 0.6, 0.6};
 
 GeneralMenuPanel::GeneralMenuPanel(const MenuNeeds& needs)
     : game_(needs), sheet_(game_.shared.generalMenuPanelGrp, game_.clock, game_.util),
-      window_(sheet_.group.addGroup()), modal_(sheet_.group, game_)
+      window_(sheet_.group.addGroup()),
+      modal_(sheet_.group, game_, [this](bool isShown) { closeButton_.show(!isShown); })
 {
     addButton(game_.shared.generalMenuBtn,
               ImageButton{"generalMenuBtn", "img/UI/btn_home1.png", "img/UI/btn_home2.png",
@@ -34,8 +35,8 @@ GeneralMenuPanel::GeneralMenuPanel(const MenuNeeds& needs)
                           released(game_.withClick([this] { viewPanel(openY); }))});
 
     window_.addPicture("img/UI/modal_window1.png", centred(screenCentre, 420, 250));
-    addCloseButton(window_, "menuClose", closeButtonAt, closeButtonSide,
-                   game_.withClick([this] { hidePanel(); }));
+    closeButton_ = addCloseButton(window_, "menuClose", closeButtonAt, closeButtonSide,
+                                  game_.withClick([this] { hidePanel(); }));
     entries_ = window_.addGroup();
     setButtons();
 }
@@ -89,12 +90,11 @@ void GeneralMenuPanel::setButtons()
 void GeneralMenuPanel::addEntry(const char* key, double y, Action action)
 {
     // The entries overlap a little, so only an edge tells one from the next.
-    const Place place = centred({160, y}, 150, 32);
-    entries_.addRect(centred(place.at, place.size.x + 2, place.size.y + 2), entryEdge, 3);
     addButton(entries_, ShapeButton{.id = key,
-                                    .place = place,
+                                    .place = centred({160, y}, 150, 32),
                                     .fill = entryFill,
                                     .pressedFill = entryFill,
+                                    .outline = entryEdge,
                                     .label = game_.str.text(key),
                                     .style = game_.str.style(15),
                                     .labelColor = action ? black : greyedLabel,
@@ -115,8 +115,7 @@ void GeneralMenuPanel::leaveForTitle()
 
 void GeneralMenuPanel::goToTitle()
 {
-    game_.shared.black_ue.setY(ScreenClass::black_ue_y_default);
-    game_.shared.black_sita.setY(ScreenClass::black_sita_y_off);
+    game_.shared.parkBars();
     for (const Bgm track :
          {Bgm::drone, Bgm::normalend, Bgm::title, Bgm::noise, Bgm::wind, Bgm::dark, Bgm::true_end})
         game_.sound.BGMStop(track, musicFadeTime);

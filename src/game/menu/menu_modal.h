@@ -9,7 +9,8 @@ struct MenuNeeds;
 
 class MenuModal {
 public:
-    MenuModal(Node panel, const MenuNeeds& game);
+    // `onSlide` hears when the window sets out to come or to go.
+    MenuModal(Node panel, const MenuNeeds& game, std::function<void(bool isShown)> onSlide);
 
     // Slides the window in, and returns the group to fill.
     Node viewModal();
@@ -18,6 +19,7 @@ public:
 
 private:
     SlidingSheet sheet_;
+    std::function<void(bool)> onSlide_;
     Node content_;
     bool isShown_ = false;
 };

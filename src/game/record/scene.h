@@ -40,6 +40,13 @@ constexpr bool isRoomScene(Scene scene)
     return scene >= roomScenes[0];
 }
 
+// The four scenes between the jump down the shaft and the bad ending.
+constexpr bool isInTheFall(Scene scene)
+{
+    return scene == Scene::ue_c_fall1 || scene == Scene::ue_c_fall2 || scene == Scene::ue_c_fall2_hole ||
+           scene == Scene::ue_c_fall3;
+}
+
 // "scene.escape.main_b", "scene.title", "gen.gdpr.gdpr_yes".
 std::string sceneName(Scene scene);
 std::optional<Scene> sceneNamed(std::string_view name);

@@ -34,6 +34,7 @@ public:
 
     void set(bool on = true) const { *on_ = on; }
     void clear() const { set(false); }
+    void flip() const { set(!*on_); }
 
 private:
     explicit Toggle(std::shared_ptr<bool> on);

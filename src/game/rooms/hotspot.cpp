@@ -46,9 +46,9 @@ void Room::zoom(const char* name, Area area, Scene scene, Condition enabled) con
     hotspot(name, area, enabled).goesTo(scene, steps::zoom);
 }
 
-void Room::pickUp(const char* name, Area area, Item item, Vec2 size, Condition reachable) const
+void Room::pickUp(const char* name, Area area, Item item, Condition reachable, Vec2 size) const
 {
-    hotspot(name, area, reachable && notTaken(item)).does([=, *this] { give(item, size); });
+    hotspot(name, area, reachable && notTaken(item)).does([=, *this] { give(item, {.size = size}); });
 }
 
 const Hotspot& Hotspot::react(Condition condition, TouchPhase phase, Action action) const

@@ -63,10 +63,19 @@ struct Fading {
     Span out{};
 };
 
+// The ways in which a pick-up may differ from the usual one.
+struct Gain {
+    static constexpr Vec2 usualSize{300, 200};
+
+    Vec2 size = usualSize; // of the picture in the item-get panel
+    Se sound = Se::item_get_sound;
+    std::optional<Flag> flag{}; // set in place of the item's own
+    bool closesItemBar = true;
+    Action onDismissed{}; // when the player taps the panel away
+};
+
 class Room {
 public:
-    static constexpr Vec2 usualItemSize{300, 200};
-
     explicit Room(std::shared_ptr<Visit> visit) : visit_(std::move(visit)) {}
 
     RoomServices& services() const;
@@ -104,8 +113,8 @@ public:
     Hotspot hotspot(const std::string& name, Area area, Condition enabled = always) const;
     void zoom(const char* name, Area area, Scene scene, Condition enabled = always) const;
     // Gives the item, and is gone once the item has been taken.
-    void pickUp(const char* name, Area area, Item item, Vec2 size = usualItemSize,
-                Condition reachable = always) const;
+    void pickUp(const char* name, Area area, Item item, Condition reachable = always,
+                Vec2 size = Gain::usualSize) const;
 
     // At its usual place, unless another is given.
     void arrow(ArrowName name, Action action, std::optional<Vec2> centre = {}) const;
@@ -128,9 +137,9 @@ public:
     void hideComment() const;
 
     // The whole pick-up: panel, item bar, flag and sound.
-    void give(Item item, Vec2 size = usualItemSize, Se sound = Se::item_get_sound) const;
-    // Its pieces, for the gains that go otherwise. `hold` writes no flag.
-    void present(Item item, Vec2 size = usualItemSize, Action onDismissed = {}) const;
+    void give(Item item, const Gain& gain = {}) const;
+    // These only put the item on the bar: `obtain` with its flag, and `hold` for one that comes back.
+    void obtain(Item item) const;
     void hold(Item item) const;
     // Takes the item off the bar, which stays as it is; `useUp` also closes the panels.
     void takeAway(Item item) const;

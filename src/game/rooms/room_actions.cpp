@@ -79,19 +79,23 @@ void Room::hideComment() const
         services().onScene.hideComment();
 }
 
-void Room::give(Item item, Vec2 size, Se sound) const
+void Room::give(Item item, const Gain& gain) const
 {
-    present(item, size);
-    closePanels();
-    set(itemFlag(item).value());
+    if (!visit_->isOver) {
+        services().onPanel.getItem(item, gain.size, gain.onDismissed);
+        services().menu.hidePanel();
+        if (gain.closesItemBar)
+            services().itemPanel.hide();
+    }
+    set(gain.flag ? *gain.flag : itemFlag(item).value());
     hold(item);
-    play(sound);
+    play(gain.sound);
 }
 
-void Room::present(Item item, Vec2 size, Action onDismissed) const
+void Room::obtain(Item item) const
 {
-    if (!visit_->isOver)
-        services().onPanel.getItem(item, size, std::move(onDismissed));
+    services().record.obtain(item);
+    services().itemPanel.load();
 }
 
 void Room::hold(Item item) const

@@ -20,15 +20,13 @@ void restoreHud(const Room& room)
     s.itemPanel.viewItemPanelContent();
     s.pubmesh.showBanner();
     room.showArrows();
-    s.shared.black_ue.setY(ScreenClass::black_ue_y_default);
-    s.shared.black_sita.setY(s.shared.screen.black_sita_y_default);
+    s.shared.restBars();
     s.util.disableScreen(false);
 }
 
 void leaveForTitle(const Room& room)
 {
-    room.shared().black_ue.setY(ScreenClass::black_ue_y_default);
-    room.shared().black_sita.setY(ScreenClass::black_sita_y_off);
+    room.shared().parkBars();
     room.go(Scene::title);
 }
 

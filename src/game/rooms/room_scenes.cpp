@@ -27,12 +27,6 @@ std::optional<Scene> continuePointOf(Scene scene)
     }
 }
 
-bool isInTheFall(Scene scene)
-{
-    return scene == Scene::ue_c_fall1 || scene == Scene::ue_c_fall2 || scene == Scene::ue_c_fall2_hole ||
-           scene == Scene::ue_c_fall3;
-}
-
 class RoomScene : public SceneListener {
 public:
     using Builder = void (*)(const Room&);

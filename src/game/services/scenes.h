@@ -14,7 +14,6 @@ public:
     {
         manager_.add(sceneName(scene), std::move(listener));
     }
-    bool has(Scene scene) const { return manager_.has(sceneName(scene)); }
 
     // Takes effect when the listener that asks for it has returned.
     void go(Scene scene, SceneEffect effect = SceneEffect::none, Ms time = 0ms)

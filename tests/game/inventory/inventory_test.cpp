@@ -53,6 +53,7 @@ protected:
         EXPECT_EQ(state("/scene"), "scene.escape.main_b");
         EXPECT_FALSE(canTouch("itemBackdrop"));
         EXPECT_FALSE(shows("img/UI/item_btn1.png"));
+        EXPECT_FALSE(shows("img/UI/arrowLeft.png"));
         EXPECT_FALSE(shows("img/itemPanel/peke_w_5050.png"));
 
         run("wait 1");

@@ -1,6 +1,7 @@
 #include "game/services/sound_names.h"
 #include "support/game_test.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace tesk {
@@ -34,6 +35,11 @@ TEST_F(GeneralMenu, ALanguageChangeRewordsTheGameSwapsTheSubButtonAndIsSaved)
     openMenu();
     run("touch gmp_language \n settle");
     EXPECT_FALSE(canTouch("language_en"));
+    const Json pictures = state("/pictures");
+    const auto isCross = [](const Json& picture) {
+        return picture["path"] == "img/UI/btn_remove_002_4848.png";
+    };
+    EXPECT_EQ(std::ranges::count_if(pictures, isCross), 1) << "the menu's own close button shows too";
     run("touch language_ja \n wait 1699 \n expect /blocked true \n wait 1 \n expect /blocked false");
     EXPECT_THAT(texts(), Contains("タイトルへ"));
     EXPECT_EQ(state("/selected"), 0);

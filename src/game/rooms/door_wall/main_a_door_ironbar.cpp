@@ -13,7 +13,7 @@ void main_a_door_ironbar(const Room& room)
     room.overlay("img/scene/main_a_door_ironbar2.jpg", {180, 12, 125, 285}, hanging);
 
     room.hotspot("bar", {205, 30, 70, 235}, hanging && room.is(Flag::ironbar_bolt)).does([=] {
-        room.give(Item::ironbar, {330, 220});
+        room.give(Item::ironbar, {.size = {330, 220}});
         room.retire(Item::spanner, pictureUnbolted);
     });
     const Fastener bolt{"bolt",

@@ -38,7 +38,7 @@ void main_a_door_sita_ice(const Room& room)
         room.tween(steam, {.x = 160, .time = 2500ms});
         room.coverFor(600ms);
     });
-    room.pickUp("handle", {200, 145, 106, 96}, Item::driver_e, Room::usualItemSize, melted);
+    room.pickUp("handle", {200, 145, 106, 96}, Item::driver_e, melted);
     room.back(Scene::main_a_door_sita);
 }
 

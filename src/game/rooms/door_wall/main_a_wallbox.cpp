@@ -21,7 +21,7 @@ void main_a_wallbox(const Room& room)
     room.hotspot("plate", {178, 165, 80, 70}, !lock.unlocked).goesTo(Scene::main_a_wallbox_plate);
     lock.addCloser(tilted({145, 210, 230, 90}, -9));
     lock.addSwitch({312, 90, 80, 80});
-    room.pickUp("fuse", {240, 85, 100, 130}, Item::huse3, Room::usualItemSize, lock.open);
+    room.pickUp("fuse", {240, 85, 100, 130}, Item::huse3, lock.open);
     room.back(Scene::_main);
 }
 

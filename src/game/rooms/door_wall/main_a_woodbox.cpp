@@ -39,7 +39,7 @@ void main_a_woodbox(const Room& room)
         lockIsLid.clear();
     });
     room.hotspot("dial_lock", {150, 160, 70, 60}, !lockIsLid).goesTo(Scene::main_a_woodbox_key);
-    room.pickUp("spanner", {170, 115, 105, 60}, Item::spanner, {270, 180}, open);
+    room.pickUp("spanner", {170, 115, 105, 60}, Item::spanner, open, {270, 180});
 
     room.arrow(ArrowName::bottom, [=] {
         room.go(room.is(Flag::main_a_wallbox_back) ? Scene::main_d : Scene::_main, steps::zoom);

@@ -12,7 +12,7 @@ inline void addSnow(const Room& room, Area patch)
     room.hotspot("snow", patch, room.notTaken(Item::can_snow)).with(Item::can, [=] {
         room.hideComment();
         room.takeAway(Item::can);
-        room.give(Item::can_snow, Room::usualItemSize, Se::snow_sound2);
+        room.give(Item::can_snow, {.sound = Se::snow_sound2});
     });
 }
 

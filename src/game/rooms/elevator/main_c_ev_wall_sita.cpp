@@ -54,9 +54,9 @@ void main_c_ev_wall_sita(const Room& room)
 
     room.overlay("img/scene/main_c_ev_wall_sita10.png", {68, 105, 30, 30}, room.notTaken(Item::coin));
     room.overlay("img/scene/main_c_ev_wall_sita1.jpg", {161, 28, 163, 162.5}, room.notTaken(Item::book));
-    room.pickUp("plate", {65, -15, 350, 230}, Item::iron_plate, {390, 260}, room.allSet(Flag::rokkaku_1, 4));
+    room.pickUp("plate", {65, -15, 350, 230}, Item::iron_plate, room.allSet(Flag::rokkaku_1, 4), {390, 260});
     room.pickUp("book", {155, 35, 170, 170}, Item::book);
-    room.pickUp("coin", {46, 84, 70, 70}, Item::coin, {180, 180});
+    room.pickUp("coin", {46, 84, 70, 70}, Item::coin, always, {180, 180});
     room.back(Scene::main_c_ev_wall);
 }
 

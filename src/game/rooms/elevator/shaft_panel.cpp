@@ -27,11 +27,7 @@ void buildShaftPanel(const Room& room, Reached reached)
         opener.setTop(30);
     });
     room.hotspot("key", {200, 50, 90, 110}, open && keyInside).does([=] {
-        room.present(Item::key3, {330, 220});
-        room.closePanels();
-        room.set(fallen ? Flag::item_key3_dammy : Flag::item_key3);
-        room.hold(Item::key3);
-        room.play(Se::item_get_sound);
+        room.give(Item::key3, {.size = {330, 220}, .flag = fallen ? Flag::item_key3_dammy : Flag::item_key3});
     });
 
     const char* head = "img/scene/minus_coin.png";

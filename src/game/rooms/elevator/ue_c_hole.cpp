@@ -28,13 +28,8 @@ void ue_c_hole(const Room& room)
         room.hold(Item::ironbar);
         room.openItemBar();
     });
-    // The one pick-up that leaves the item bar open.
     room.hotspot("tip", {210, 50, 100, 100}, room.notTaken(Item::driver_saki)).does([=] {
-        room.present(Item::driver_saki, {330, 220});
-        room.set(Flag::item_driver_saki);
-        room.hold(Item::driver_saki);
-        room.services().menu.hidePanel();
-        room.play(Se::item_get_sound);
+        room.give(Item::driver_saki, {.size = {330, 220}, .closesItemBar = false});
     });
     room.back(Scene::ue_c);
 }

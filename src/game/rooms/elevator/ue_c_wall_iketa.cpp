@@ -58,7 +58,7 @@ void ue_c_wall_iketa(const Room& room)
     lock.addCloser({160, 200, 155, 90});
     room.hotspot("lever", {355, 30, 90, 210}, !hoisted).does([=] { pullLever(room, chain); });
     room.hotspot("plate", {157, 165, 80, 70}, hoisted && !lock.unlocked).goesTo(Scene::ue_c_wall_iketa_plate);
-    room.pickUp("page", {190, 160, 100, 60}, Item::page2, {330, 220}, lock.open);
+    room.pickUp("page", {190, 160, 100, 60}, Item::page2, lock.open, {330, 220});
     room.back(Scene::ue_c);
 }
 

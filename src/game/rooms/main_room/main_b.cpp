@@ -20,6 +20,7 @@ void main_b(const Room& room)
 
     room.zoom("cabinet", {95, 120, 110, 90}, Scene::main_b_left);
     room.zoom("vice", {280, 110, 80, 80}, Scene::main_b_vise);
+    room.mayLeadTo(Scene::main_c_haisuikou);
     room.hotspot("drain", {380, 200, 100, 70}).does([=] {
         room.set(Flag::main_c_haisuikou_back);
         room.go(Scene::main_c_haisuikou, steps::zoom);

@@ -18,10 +18,8 @@ void cutString(const Room& room, Toggle cutting)
         room.takeAway(Item::scope_himo);
         room.give(Item::himo);
         // With the drawer open the binoculars have nothing left to show.
-        if (!room.is(Flag::main_b_left_key)) {
-            room.set(Flag::item_scope);
-            room.hold(Item::scope);
-        }
+        if (!room.is(Flag::main_b_left_key))
+            room.obtain(Item::scope);
     });
 }
 

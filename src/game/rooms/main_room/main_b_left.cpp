@@ -14,14 +14,14 @@ void main_b_left(const Room& room)
 
     const auto slide = [=] {
         room.play(open ? Se::desk_close : Se::desk_open);
-        open.set(!bool(open));
+        open.flip();
     };
     room.hotspot("knife", {230, 10, 120, 130}).goesTo(Scene::main_b_knife, steps::turn);
     room.hotspot("drawer", turned({190, 140, 160, 80}, 10), !open)
         .when(room.is(Flag::main_b_left_key), slide)
         .goesTo(Scene::main_b_left_key);
     room.hotspot("close", turned({185, 150, 160, 140}, 15), open).does(slide);
-    room.pickUp("remote", {195, 165, 130, 90}, Item::rimokon, {340, 220}, open);
+    room.pickUp("remote", {195, 165, 130, 90}, Item::rimokon, open, {340, 220});
     room.back(Scene::main_b);
 }
 

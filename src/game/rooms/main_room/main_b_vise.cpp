@@ -17,14 +17,14 @@ void main_b_vise(const Room& room)
     room.overlay("img/scene/main_b_vise_saki.jpg", {283, 151, 85, 87}, tipIn && open);
     room.overlay("img/scene/main_b_vise1.jpg", vise::clampedTip, tipIn && !open);
 
-    room.pickUp("light_handle", {190, 150, 90, 90}, Item::light_totte, Room::usualItemSize, open);
+    room.pickUp("light_handle", {190, 150, 90, 90}, Item::light_totte, open);
     room.hotspot("newspaper", {0, 40, 140, 120}, room.notTaken(Item::newspaper)).does([=] {
         room.hideComment();
-        room.give(Item::newspaper, {200, 200});
+        room.give(Item::newspaper, {.size = {200, 200}});
     });
     const auto takeTipBack = [=] {
         room.set(Flag::vise_driver_saki, 0);
-        room.give(Item::driver_saki, {330, 220});
+        room.give(Item::driver_saki, {.size = {330, 220}});
     };
     room.hotspot("jaws", {280, 150, 90, 90}, tipIn || !open)
         .when(open, takeTipBack)

@@ -27,7 +27,7 @@ void main_c_haisuikou(const Room& room)
     };
     const auto land = [=] {
         room.takeAway(Item::himo_hari);
-        room.give(Item::handle, {240, 160});
+        room.give(Item::handle, {.size = {240, 160}});
     };
     room.hotspot("drain", {130, 80, 230, 140}, waiting && !lowered)
         .with(Item::himo_hari, lower)

@@ -49,7 +49,7 @@ void main_c_husebox(const Room& room)
     const Sounds rattle{Se::husebox_tyotto_sound};
     const auto swingDoor = [=] {
         room.play(open ? Se::husebox_close_sound : Se::husebox_open_sound);
-        open.set(!bool(open));
+        open.flip();
     };
     const auto unlock = [=] {
         room.play(Se::keysasu_sound);
@@ -66,7 +66,7 @@ void main_c_husebox(const Room& room)
         });
     room.hotspot("lever", {280, 0, 80, 110}, !powered).does([=] { pullLever(room, leverUp); });
     room.hotspot("close", {60, 10, 125, 240}, open).does(swingDoor);
-    room.pickUp("battery", {215, 180, 100, 60}, Item::battery, Room::usualItemSize, open);
+    room.pickUp("battery", {215, 180, 100, 60}, Item::battery, open);
     room.hotspot("keyhole", {250, 145, 70, 70}, !unlocked).with(Item::key1, unlock).jiggles(pressed, rattle);
     room.back(Scene::main_c);
 }

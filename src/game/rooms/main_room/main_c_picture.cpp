@@ -32,8 +32,8 @@ void main_c_picture(const Room& room)
     room.hotspot("box_door", {175, 75, 110, 110}, open && !lock.unlocked)
         .jiggles(pressed, {Se::metaldoor_tyotto_sound});
     lock.addCloser({150, 170, 150, 80});
-    room.pickUp("paper", {170, 100, 80, 90}, Item::last_paper, Room::usualItemSize, lock.open);
-    room.pickUp("crank", {230, 175, 100, 80}, Item::crank_handle, Room::usualItemSize, open);
+    room.pickUp("paper", {170, 100, 80, 90}, Item::last_paper, lock.open);
+    room.pickUp("crank", {230, 175, 100, 80}, Item::crank_handle, open);
     room.hotspot("close_picture", {330, 0, 150, 320}, open).does([=] {
         room.play(Se::picture_close_sound);
         open.clear();

@@ -26,7 +26,7 @@ void main_d_desk_drawer(const Room& room)
             if (!drawer)
                 room.hideComment();
             room.play(drawer ? Se::desk_close : Se::desk_open);
-            drawer.set(!bool(drawer));
+            drawer.flip();
         };
     };
     const auto fitHandle = [=] {
@@ -43,8 +43,8 @@ void main_d_desk_drawer(const Room& room)
         .says("text7");
     room.hotspot("close_lower", turned({160, 150, 180, 140}, slant), lower).does(sliding(lower));
     room.hotspot("close_upper", turned({160, 110, 190, 130}, slant), upper).does(sliding(upper));
-    room.pickUp("key", {230, 75, 110, 100}, Item::key1, Room::usualItemSize, upper);
-    room.pickUp("match", {225, 125, 90, 80}, Item::match, Room::usualItemSize, lowerAlone);
+    room.pickUp("key", {230, 75, 110, 100}, Item::key1, upper);
+    room.pickUp("match", {225, 125, 90, 80}, Item::match, lowerAlone);
     room.back(Scene::main_d_desk);
 }
 

@@ -24,7 +24,7 @@ void main_d_hasigo_ue1(const Room& room)
         room.play(Se::hasigo_open_sound1);
         room.set(Flag::stairs_door_open);
     };
-    room.pickUp("memo", {70, 0, 90, 80}, Item::memo, {270, 180});
+    room.pickUp("memo", {70, 0, 90, 80}, Item::memo, always, {270, 180});
     room.hotspot("hatch", {160, 30, 170, 140})
         .when(open, [=] { room.go(Scene::ue_d_door); })
         .when(!locked, pushOpen)

@@ -66,13 +66,8 @@ void takeHotCan(const Room& room)
     // This steam lies above the item-get panel, and rises from the can in it.
     const Node steam = room.borrow(room.shared().steam2);
     room.shared().steam.hide();
-    room.present(Item::can_hotwater, Room::usualItemSize,
-                 [=] { steam.setY(SharedObjects::steamParkedY).hide(); });
-    room.closePanels();
     room.set(Flag::main_d_stove_can, 0);
-    room.set(Flag::item_can_hotwater);
-    room.hold(Item::can_hotwater);
-    room.play(Se::item_get_sound);
+    room.give(Item::can_hotwater, {.onDismissed = [=] { steam.setY(SharedObjects::steamParkedY).hide(); }});
     steam.setY(95).setAlpha(0.8);
 }
 

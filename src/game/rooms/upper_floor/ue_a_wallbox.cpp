@@ -43,10 +43,10 @@ void ue_a_wallbox(const Room& room)
     room.hotspot("plate", {140, 173, 80, 60}, !lock.unlocked).goesTo(Scene::ue_a_wallbox_plate);
     lock.addCloser(turned({100, 200, 230, 90}, 9));
     lock.addSwitch({270, 140, 80, 80});
-    room.pickUp("tube_box", {180, 115, 120, 90}, Item::tubebox, Room::usualItemSize, lock.open);
+    room.pickUp("tube_box", {180, 115, 120, 90}, Item::tubebox, lock.open);
     room.hotspot("hook", {240, 20, 80, 80}, hookThere).does([=, &shared] {
         shared.spriteEventTimerHandler.cancel();
-        room.give(Item::hari, {200, 200});
+        room.give(Item::hari, {.size = {200, 200}});
     });
     room.back(Scene::ue_a);
 }

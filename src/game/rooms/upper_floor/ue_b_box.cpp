@@ -19,7 +19,7 @@ void ue_b_box(const Room& room)
     const Sounds rattle{Se::metalbox_close};
     const auto swingLid = [=] {
         room.play(open ? Se::metalbox_close : Se::metalbox_open);
-        open.set(!bool(open));
+        open.flip();
     };
     const auto unlock = [=] {
         room.play(Se::keysasu_sound);
@@ -32,7 +32,7 @@ void ue_b_box(const Room& room)
     room.hotspot("close", {80, 0, 290, 80}, open).does(swingLid);
     room.hotspot("keyhole", {210, 140, 80, 80}, !unlocked).with(Item::key3, unlock).jiggles(pressed, rattle);
     room.pickUp("can", {15, 20, 150, 140}, Item::can);
-    room.pickUp("paper", {265, 75, 90, 90}, Item::kusya_memo, Room::usualItemSize, open);
+    room.pickUp("paper", {265, 75, 90, 90}, Item::kusya_memo, open);
     room.back(Scene::ue_b);
 }
 
