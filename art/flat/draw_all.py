@@ -4,6 +4,7 @@ from pathlib import Path
 
 import controls
 import effects
+import homecoming
 import interlude
 import letters
 import logos
@@ -14,7 +15,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def main():
-    for module in (controls, windows, logos, letters, effects, tutorial, interlude):
+    for module in (controls, windows, logos, letters, homecoming, effects, tutorial, interlude):
         for path, canvas in module.pictures():
             canvas.export(ASSETS / path)
 

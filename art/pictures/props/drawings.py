@@ -4,7 +4,9 @@ import math
 import random
 
 import cairo
+import numpy as np
 
+from flat import engraver
 from props import signs
 from props.signs import colour, line, pen
 
@@ -114,8 +116,8 @@ def _button_padlock(context, x, y):
         context.line_to(x + radius, y - 25)
     context.stroke()
     frame(context, x, y, 36, 40, 0.5, 0.7)
-    for dx, dy in [(0, -5)] + [
-        point for a in (-1, 1) for b in (-1, 1) for point in ((a * 7, b * 15), (a * 13, b * 7))
+    for dx, dy in [(0, -14)] + [
+        point for a in (-1, 1) for b in (-1, 1) for point in ((a * 8.5, b * 14), (a * 13, b * 5.5))
     ]:
         ring(context, x + dx, y + dy, 3, 1.2)
 
@@ -230,8 +232,14 @@ def newspaper(context):
 
 def torn_page(context, morning):
     old_paper(context, 300, 200, PAGE_PAPER, "trbl", PAGE_TEAR)
-    colour(context, "#c9a65e" if morning else "#27304a")
-    context.rectangle(22, 20, 256, 160)
-    context.fill()
+    plate = engraver.engrave(engraver.MORNING if morning else engraver.NIGHT)
+    height, width, _ = plate.shape
+    data = np.ascontiguousarray(np.dstack([plate[..., ::-1], plate[..., 0]]) * 255, np.uint8)
+    context.save()
+    context.translate(22, 20)
+    context.scale(256 / width, 160 / height)
+    context.set_source_surface(cairo.ImageSurface.create_for_data(data, cairo.FORMAT_RGB24, width, height))
+    context.paint()
+    context.restore()
     colour(context, INK)
     frame(context, 150, 100, 262, 166, 0.5, 1.2)

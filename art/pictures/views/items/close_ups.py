@@ -93,3 +93,11 @@ CLOSE_UPS = [
     _close_up("tubebox6", 28, USUAL, 100, (-38, 0, -16)),
     _close_up("book", 30, USUAL, 100, (-6, 4, -26), TALL, 0.85),
 ]
+
+
+@view(canvas=(200, 200), samples=32)
+def fireplace_key():
+    showcase.show(s.group(MODELS[1](), turn=(-14, 40, -10)), (25, 25, 150, 150))
+
+
+fireplace_key.picture("item/1_b.png")
