@@ -111,7 +111,7 @@ def _pit():
     bricks = [
         s.box(
             (0.112, 0.05, course - 0.008),
-            m.stone(chance.choice(("#5c3c30", "#4a352c", "#684534", "#45402f")), 3),
+            m.stone(chance.choice(("#48302a", "#3a2c26", "#50372c", "#37322a")), 3),
             0.006,
             at=(x, y, -0.045 - course * (level + 0.5)),
             turn=(0, 0, math.degrees(math.atan2(y, x)) + 90),
@@ -119,11 +119,11 @@ def _pit():
         for level in range(7)
         for x, y in s.circle(RADIUS + 0.025, sides=per_course, start=level % 2 * 15)
     ]
-    mortar = s.lathe([(RADIUS + 0.008, -0.02), (RADIUS + 0.008, -DEPTH)], m.concrete("#55544b", 3))
-    silt = s.cylinder(RADIUS + 0.03, 0.02, m.stone("#33352f", 3), at=(0, 0, -DEPTH - 0.01))
+    mortar = s.lathe([(RADIUS + 0.008, -0.02), (RADIUS + 0.008, -DEPTH)], m.concrete("#403f39", 3))
+    silt = s.cylinder(RADIUS + 0.03, 0.02, m.stone("#262823", 3), at=(0, 0, -DEPTH - 0.01))
     puddle = s.smooth(
-        [(-0.2, 0.05), (-0.06, 0.13), (-0.03, -0.02), (0.13, -0.07), (0.05, -0.2), (-0.17, -0.13)],
+        [(-0.2, 0.05), (-0.06, 0.13), (-0.03, -0.02), (-0.02, -0.09), (-0.06, -0.2), (-0.17, -0.13)],
         closed=True,
     )
-    water = s.outline(puddle, 0.002, m.plain("#10171a", 0.08), at=(0, 0, -DEPTH), turn=s.FLAT)
+    water = s.outline(puddle, 0.002, m.plain("#161c1c", 0.08), at=(0, 0, -DEPTH), turn=s.FLAT)
     return s.group(bricks, mortar, silt, water)

@@ -26,9 +26,9 @@ def _corner():
     s.outline(
         grout[0], 0.01, m.concrete("#3c3a36"), grout[1], at=wall_c.DRAIN - Vector((0, 0, 0.008)), turn=s.FLAT
     )
-    lights.spot(wall_c.DRAIN + Vector((0.16, -0.42, 1.5)), BOTTOM, 120, 48, 1, 0.12, lights.SOFT)
+    lights.spot(wall_c.DRAIN + Vector((0.75, -0.75, 1.0)), wall_c.DRAIN, 130, 56, 1, 0.12, lights.SOFT)
     lights.spot(
-        BOTTOM + Vector((0.05, -0.08, 0.38)), BOTTOM + Vector((0.07, 0.1, 0)), 9, 50, 1, 0.07, lights.WHITE
+        BOTTOM + Vector((0.05, -0.08, 0.38)), BOTTOM + Vector((0.07, 0.1, 0)), 9, 60, 1, 0.07, lights.WHITE
     )
 
 

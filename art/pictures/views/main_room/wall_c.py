@@ -9,6 +9,7 @@ from props import ceiling_hatch, items
 from sets import elevator, main_room, wall_b, wall_c
 
 OPENINGS = {"C": [elevator.OPENING]}
+HATCH_EASING = Vector((0.177, 0.23, 0))
 
 
 @view
@@ -45,13 +46,14 @@ main_c.hotspots(
 @view
 def main_c_ue(lamps=(), opened=False, locked=True, memo=False):
     main_room.room("C", lamps, OPENINGS, omit="^", hung=(3, 4, 8, 9))
-    camera = Camera((0, -4, 1.5), (0, 0, 4.5), lens=20.25)
-    main_room.ceiling([wall_c.HATCH_HOLE])
-    elevator.landing()
+    camera = Camera((0, -4, 1.5), (0, 0, 4.5), lens=20.25, centre=(242, 147))
+    # The door is lifted to show above the game's bottom bar, and the hatch eased to keep to its overlays.
+    s.move(elevator.landing(), (0, 0, 0.15))
+    main_room.ceiling([[side + by for side, by in zip(wall_c.HATCH_HOLE, HATCH_EASING.xxyy)]])
     wall_c.fuse_box()
     wall_c.ladder()
     _elevator_lamp(camera, main_room.CEILING_SWITCH in lamps)
-    s.place(ceiling_hatch.hatch(112 * opened, locked), wall_c.HATCH)
+    s.place(ceiling_hatch.hatch(112 * opened, locked), wall_c.HATCH + HATCH_EASING)
     _attic()
     if memo:
         items.item(19, camera.hit((341, 158.5), z=main_room.HEIGHT - 0.1), (35, 0, 8), size=0.3)
@@ -61,9 +63,9 @@ def main_c_ue(lamps=(), opened=False, locked=True, memo=False):
 def _elevator_lamp(camera, lit):
     """Its conduit, coming up from the elevator's door, shows that the lamp belongs to that side."""
     under, zinc = main_room.HEIGHT - 0.015, m.metal("#8d9294", 0.45, wear=0.4)
-    y = camera.hit((240, 68), z=main_room.HEIGHT - 0.29).y
+    y = camera.hit((242, 66), z=main_room.HEIGHT - 0.29).y
     s.place(main_room.ceiling_lamp(lit), (0, y, main_room.HEIGHT))
-    for way in ([(0, -0.016, 2.6), (0, -0.016, under)], [(0, 0, under), (0, y, under)]):
+    for way in ([(0, -0.016, 2.74), (0, -0.016, under)], [(0, 0, under), (0, y, under)]):
         s.tube(way, 0.014, zinc)
 
 
@@ -71,7 +73,7 @@ def _attic():
     """Rafters in blue dusk, for the open hatch to show."""
     roof = wall_c.HATCH + Vector((0.6, 1, 1.3))
     s.planks(3.4, 3.4, m.grey_wood(), board=0.2, at=roof, turn=(70, 0, 0))
-    lights.area(wall_c.HATCH + Vector((0.4, -0.8, 0.5)), roof, 45, 0.5, lights.COLD)
+    lights.area(wall_c.HATCH + Vector((0.4, -0.8, 0.5)), roof, 22, 0.5, lights.COLD, spread=110)
 
 
 main_c_ue.picture("scene/main_c_ue.jpg")
@@ -80,6 +82,6 @@ main_c_ue.overlay("scene/main_c_ue6.jpg", (351.5, 112, 23.5, 23.5), locked=False
 main_c_ue.overlay("scene/main_c_ue8.jpg", (325.5, 150.5, 32, 16), memo=True)
 main_c_ue.lamp("scene/main_c_ue2.jpg", (0, 211, 62, 109), lamps=(3,))
 main_c_ue.lamp("scene/main_c_ue3.jpg", (68, 247, 93, 73), lamps=(4,))
-main_c_ue.lamp("scene/main_c_ue4.jpg", (319, 261, 99, 59), fade=18, lamps=(9,))
+main_c_ue.lamp("scene/main_c_ue4.jpg", (319, 261, 99, 59), fade=10, lamps=(9,))
 main_c_ue.lamp("scene/main_c_ue5.jpg", (414.5, 206, 65.5, 114), lamps=(8,))
 main_c_ue.lamp("scene/main_c_ue1.jpg", (198.5, 22, 82.5, 82.5), lamps=(5,))
