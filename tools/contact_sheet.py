@@ -13,14 +13,17 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFont
 
 COLUMNS, ROWS = 3, 4
+CONTROLS = "/(mini|itemPanel|UI)/"  # a change in these alone makes no new frame
 CAPTION_HEIGHT = 20
+GLANCE_MS = 200  # after a touch, for the comment and the item bar to get out of the way
 
 
 def split_script(path):
     """The header comments, and the commands that make something happen."""
     lines = [line.strip() for line in path.read_text().splitlines()]
     header = [line for line in lines if line.startswith("#")]
-    return header, [line for line in lines if line and not re.match(r"#|expect|state|shot", line)]
+    commands = [line for line in lines if line and not re.match(r"#|expect|state|shot", line)]
+    return header, [f"{line}\nwait {GLANCE_MS}" if line.startswith("touch") else line for line in commands]
 
 
 def play(runner, lines):
@@ -42,11 +45,11 @@ def add_shots(commands, states, options, seen):
                 step = min(options.every, elapsed - done)
                 yield f"wait {step}", f"{scene} +{done + step} ms"
         else:
-            look = (scene, tuple(p["path"] for p in state["pictures"] if "/mini/" not in p["path"]))
+            look = (scene, tuple(p["path"] for p in state["pictures"] if not re.search(CONTROLS, p["path"])))
             is_new = not state["blocked"] and look not in seen and re.search(options.scenes, scene)
             if is_new:
                 seen.add(look)
-            yield command, f"{scene}: {command}" if is_new else None
+            yield command, f"{scene}: {command.splitlines()[0]}" if is_new else None
         before = state
 
 

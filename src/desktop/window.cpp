@@ -34,8 +34,15 @@ PixelSize comfortableSize()
 
 sdl::Window openWindow(PixelSize size)
 {
-    sdl::Window window(SDL_CreateWindow("Tesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const auto open = [&](Uint32 flags) {
+        return sdl::Window(SDL_CreateWindow("Tesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            size.width, size.height,
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
+    };
+    // Without the flag the renderer would close the window and open another.
+    sdl::Window window = open(SDL_WINDOW_OPENGL);
+    if (!window)
+        window = open(0);
     if (!window)
         throw sdl::error("cannot open a window");
     return window;

@@ -66,6 +66,10 @@ void printSlowest(const std::map<std::string, Times>& byScene, double share)
 
 void run(const std::vector<std::string>& arguments)
 {
+    // Started with the game's options, as `launchTime` does, this program is the bare launch.
+    if (!arguments.empty() && arguments[0] == "--size")
+        return bareLaunch();
+
     const int sceneChanges = arguments.empty() ? 10'000 : std::stoi(arguments[0]);
     const Json game = inOwnProcess([] { return playThrough(TESK_WHOLE_GAME); });
     const Json bare = inOwnProcess([&] { return bareLoop(game["moves"]); });
@@ -88,6 +92,7 @@ void run(const std::vector<std::string>& arguments)
     printSlowest(game["frames"], 0.95);
 
     printHeading("Launch to the splash, ms");
+    printTimes("bare SDL", launchTime("/proc/self/exe")["ms"]);
     printTimes("Tesk", launchTime(TESK_PROGRAM)["ms"]);
 
     const Json idle = idleCost(TESK_PROGRAM);

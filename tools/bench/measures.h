@@ -15,7 +15,10 @@ Json bareLoop(const Json& moves);
 // Tours the main room, and gives the resident megabytes after a tenth of the changes and after all.
 Json tour(int sceneChanges);
 
-// These two start the real program: the time to its first frame, and its cost on the still title.
+// Opens a window with nothing but SDL, shows the splash, says so as the game does, and waits to be ended.
+void bareLaunch();
+
+// These two start a program: the time to its first frame, and its cost on the still title.
 Json launchTime(const std::string& program);
 Json idleCost(const std::string& program);
 

@@ -78,7 +78,7 @@ private:
 Json launchTime(const std::string& program)
 {
     Json times = Json::array();
-    for (int launch = 0; launch < 5; ++launch) {
+    for (int launch = 0; launch < 11; ++launch) {
         const auto start = Clock::now();
         const Running game(program);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -64,9 +64,9 @@ Image Image::load(const std::string& file)
         return {};
     }
     Image image(decoded->w, decoded->h);
-    image.opaque = decoded->format->BytesPerPixel == 3 && !SDL_HasColorKey(decoded.get());
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(decoded.get(), nullptr, sdl::surfaceOn(image).get(), nullptr);
+    image.opaque = std::ranges::all_of(image.pixels, [](Pixel p) { return p.a == SDL_ALPHA_OPAQUE; });
     if (!image.opaque)
         bleedIntoClearPixels(image);
     return image;

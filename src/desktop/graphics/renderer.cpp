@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
 #include <numbers>
 #include <set>
 
@@ -14,6 +15,18 @@ namespace {
 
 constexpr std::size_t cacheBudget = 88 << 20; // eight full-screen pictures with their textures
 constexpr double largestRaster = 4096;        // pixels a side, for texts and shapes
+
+// Pictures are megabytes each, and come and go on many threads. Left to itself the allocator gives every
+// thread a heap that keeps what was freed, yet maps the largest blocks afresh, which costs half a frame in
+// page faults. With one heap that is not trimmed, a new picture takes the place of an old one.
+void reusePictureMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, int(cacheBudget));
+#endif
+}
 
 bool isUpright(const Transform& t)
 {
@@ -72,6 +85,7 @@ const std::string* pictureOf(const DrawItem& item)
 Renderer::Renderer(SDL_Renderer* target, Resources& resources, PangoTypesetter& typesetter, Masks& masks)
     : target_(target), resources_(resources), typesetter_(typesetter), masks_(masks), cache_(cacheBudget)
 {
+    reusePictureMemory();
 }
 
 void Renderer::draw(const DisplayList& list)

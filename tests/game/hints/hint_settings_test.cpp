@@ -1,3 +1,5 @@
+#include "desktop/system/host.h"
+#include "engine/resources.h"
 #include "game/hints/hint_settings.h"
 
 #include "game/hints/url_settings.h"
@@ -5,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace tesk {
 namespace {
@@ -68,17 +71,26 @@ const Step steps[] = {
     {{item_page2}, "last_box"},
 };
 
-TEST(Hints, FollowTheProgressAndEachHasAnAnswerPage)
+TEST(Hints, FollowTheProgressAndEachHasItsTextPicturesAndAnswerPage)
 {
+    Resources resources(host::resourceFolder());
+    const Json texts = jsonToTable(resources, "text/en.json");
+    std::set<std::string> offered;
     Record record;
     for (const Step& step : steps) {
         for (const Flag flag : step.raised)
             record.set(flag, record.get(flag) + 1);
         const std::vector<std::string> hints = HintSettings::init(record);
         EXPECT_EQ(fmt::to_string(fmt::join(hints, " ")), step.hints);
-        for (const std::string& hint : hints)
+        for (const std::string& hint : hints) {
             EXPECT_TRUE(UrlSettings::hintPage(hint, "en")) << hint;
+            EXPECT_TRUE(texts.contains("reward_hint_" + hint)) << hint;
+            EXPECT_TRUE(resources.find("img/hint/" + hint + "_content.jpg"));
+            EXPECT_TRUE(resources.find("img/hint/" + hint + "_sumnail.jpg"));
+            offered.insert(hint);
+        }
     }
+    EXPECT_EQ(offered.size(), 60u);
 }
 
 TEST(Hints, TheJapaneseIndexAloneLiesInAFolderWithoutLanguage)
