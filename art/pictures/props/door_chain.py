@@ -87,7 +87,7 @@ def _facing(angle):
 def fallen_chain(padlock=True, **where):
     """The chain on the floor, with the opened padlock still hooked through its last link."""
     coils = [
-        (0.035, 0.045),
+        (0.04, 0.07),
         (0.06, 0.12),
         (-0.04, 0.15),
         (-0.15, 0.09),
@@ -97,5 +97,6 @@ def fallen_chain(padlock=True, **where):
         (-0.27, 0.1),
     ]
     size = 0.103 * PADLOCK_SCALE
-    lock = padlock and items.item(33, (0.045, -0.005, 0), (-90, 0, 12), size, resting=True, opened=True)
-    return s.group(_chain(s.smooth([(x, y, 0.008) for x, y in coils])), lock, **where)
+    lock = padlock and items.item(33, (0.045, 0.012, 0), (-32, 0, 8), size, resting=True, opened=True)
+    end = _chain([(0.04, 0.07, 0.008), (0.035, 0.034, 0.092) if padlock else (0.025, -0.02, 0.008)])
+    return s.group(_chain(s.smooth([(x, y, 0.008) for x, y in coils])), end, lock, **where)

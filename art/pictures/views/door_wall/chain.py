@@ -17,7 +17,7 @@ def main_a_door_key(step=chain.LOCKED):
     room_for_close_up()
     chain.door_chain(step)
     keyhole = chain.hanging_place() - KEYHOLE_DROP
-    Camera.facing(keyhole, (240, 212), 700, 0.75, (-0.24, 0.2))
+    Camera.facing(keyhole, (240, 190), 630, 0.75, (-0.24, 0.2))
     key_light(keyhole, 0.7)
 
 
@@ -28,7 +28,7 @@ main_a_door_key.overlay("scene/main_a_door_key2.jpg", KEY, step=chain.KEY_TURNED
 main_a_door_key.overlay("scene/main_a_door_key3.jpg", (110, 30, 280, 290), step=chain.SPRUNG)
 main_a_door_key.picture("scene/main_a_door_key4.jpg", step=chain.PARTED)
 main_a_door_key.picture("scene/main_a_door_key5.jpg", step=chain.SLIPPING)
-main_a_door_key.hotspots(padlock=(180, 140, 120, 115))
+main_a_door_key.hotspots(padlock=(180, 120, 120, 115))
 
 
 @view
@@ -62,8 +62,8 @@ def main_a_jou(padlock=False):
     room_for_close_up()
     chain.fallen_chain(padlock, at=wall_a.FALLEN_CHAIN)
     place = Vector(wall_a.FALLEN_CHAIN) + Vector((0.045, 0, 0))
-    Camera(place + Vector((0.05, -0.46, 0.34)), place, lens=38, centre=(275, 170))
-    key_light(place + Vector((0, 0.1, 0)), 0.6, 0.8)
+    Camera(place + Vector((0.05, -0.5, 0.26)), place, lens=38, centre=(275, 205))
+    key_light(place + Vector((0, 0, -0.08)), 0.7)
 
 
 main_a_jou.picture("scene/main_a_jou.jpg")

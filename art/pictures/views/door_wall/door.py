@@ -40,7 +40,7 @@ def main_a_door(angle=0, bar=None, padlock=False, chained=False, doorway=False):
     leaf = exit_door.leaf(angle)
     _locks(angle, bar, padlock, chained)
     if doorway:
-        stage.hole(s.group(leaf, s.span((-0.7, 0.7), (0.11, 0.12), (-0.5, 2.2), m.plain("#000000"))))
+        stage.hole(s.group(leaf, s.span((-0.475, 0.475), (-0.02, 0.12), (0.023, 2.05), m.plain("#000000"))))
     elif angle > RATTLED:
         outside.outside(at=wall_a.DOORSTEP)
     elif angle:

@@ -30,7 +30,9 @@ def main_a(lamps=(), bar=None, padlock=False, chained=False, fallen=False, chain
     if chained:
         door_chain(LOCKED)
     if fallen:
-        fallen_chain(chain_padlock, at=wall_a.FALLEN_CHAIN, scale=1.15)
+        # Larger than life and lit from the front, or the padlock would be lost on the boards.
+        lights.spot((0.25, -1.5, 0.5), (0.24, -0.56, 0.08), 14, 16, 1, 0.1, lights.SOFT)
+        fallen_chain(chain_padlock, at=wall_a.FALLEN_CHAIN, scale=1.55)
 
 
 main_a.picture("scene/main_a.jpg")
@@ -40,13 +42,13 @@ main_a.overlay("scene/main_a4.jpg", (252, 194, 50, 24), bar=0)
 main_a.overlay("scene/main_a5.jpg", (256, 198, 24, 28), over=dict(bar=0), padlock=True)
 main_a.overlay("scene/main_a6.jpg", (276, 194, 26, 48), bar=90)
 main_a.overlay("scene/main_a7.jpg", (256, 148, 46, 45), chained=True)
-main_a.overlay("scene/main_a8.jpg", (236, 243, 68, 24), fallen=True, chain_padlock=True)
-main_a.overlay("scene/main_a3.jpg", (236, 243, 68, 24), fallen=True)
+main_a.overlay("scene/main_a8.jpg", (208, 234, 68, 36), fallen=True, chain_padlock=True)
+main_a.overlay("scene/main_a3.jpg", (208, 234, 68, 36), fallen=True)
 main_a.hotspots(
     light_box=(124, 104, 52, 50),
     wall_box=(305, 102, 56, 56),
     door=(188, 68, 106, 176),
-    chain_padlock=(245, 232, 55, 38),
+    chain_padlock=(238, 228, 56, 42),
     wooden_box=(34, 192, 130, 76),
 )
 

@@ -16,13 +16,13 @@ void _main(const Room& room)
     room.overlay("img/scene/main_a5.jpg", {256, 198, 24, 28}, room.is(Flag::door_drop_padlock, 0));
     room.overlay("img/scene/main_a6.jpg", {276, 194, 26, 48}, barDown && room.notTaken(Item::ironbar));
     room.overlay("img/scene/main_a7.jpg", {256, 148, 46, 45}, !chainOff);
-    room.overlay("img/scene/main_a8.jpg", {236, 243, 68, 24}, chainOff && room.notTaken(Item::nankinjou));
-    room.overlay("img/scene/main_a3.jpg", {236, 243, 68, 24}, chainOff && room.is(Flag::item_nankinjou));
+    room.overlay("img/scene/main_a8.jpg", {208, 234, 68, 36}, chainOff && room.notTaken(Item::nankinjou));
+    room.overlay("img/scene/main_a3.jpg", {208, 234, 68, 36}, chainOff && room.is(Flag::item_nankinjou));
 
     room.zoom("light_box", {124, 104, 52, 50}, Scene::main_a_light);
     room.zoom("wall_box", {305, 102, 56, 56}, Scene::main_a_wallbox);
     room.zoom("door", {188, 68, 106, 176}, Scene::main_a_door);
-    room.zoom("chain_padlock", {245, 232, 55, 38}, Scene::main_a_jou, chainOff);
+    room.zoom("chain_padlock", {238, 228, 56, 42}, Scene::main_a_jou, chainOff);
     room.zoom("wooden_box", {34, 192, 130, 76}, Scene::main_a_woodbox);
 
     room.up(Scene::main_a_ue);

@@ -17,7 +17,7 @@ void main_a_door_key(const Room& room)
     room.overlay("img/scene/main_a_door_key5.jpg", screenRect, always, {unlocking, {2700ms, 700ms}});
     room.overlay("img/scene/black01.jpg", screenRect, always, {unlocking, {3200ms, 700ms}});
 
-    room.hotspot("padlock", {180, 140, 120, 115}, !unlocking).with(Item::key4, [=] {
+    room.hotspot("padlock", {180, 120, 120, 115}, !unlocking).with(Item::key4, [=] {
         unlocking.set();
         unlockDoorChain(room, 1100ms, 3900ms);
     });
