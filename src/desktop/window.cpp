@@ -12,6 +12,8 @@ namespace {
 // How long a browser gets to take the focus before the game carries on as if it had come and gone.
 constexpr Ms browserPatience = 1500ms;
 
+constexpr Ms decodingPoll = 5ms;
+
 Ms realTime()
 {
     return Ms(SDL_GetTicks64());
@@ -113,7 +115,9 @@ void Window::run()
     engine.systemEvent(SystemEventType::start);
     epoch_ = realTime() - engine.clock.now();
     while (!closing_) {
-        const auto due = earlier(earlier(present(), desktop_.mixer.update()), engine.clock.nextDue());
+        auto due = earlier(earlier(present(), desktop_.mixer.update()), engine.clock.nextDue());
+        if (renderer_.prepare(engine.stage.upcoming))
+            due = earlier(due, gameTime() + decodingPoll);
         waitForEvents(suspended_ ? std::nullopt : due);
     }
     suspend();
@@ -141,7 +145,6 @@ std::optional<Ms> Window::present()
         if (!std::exchange(hasShown_, true))
             log("first frame shown");
         shown_ = std::move(frame.items);
-        renderer_.prepare(desktop_.engine.stage.upcoming);
     }
     if (changed || frame.animated)
         nextFrame_ = clock.now() + frameTime;

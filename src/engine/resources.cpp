@@ -17,7 +17,7 @@ std::optional<std::string> Resources::find(const std::string& path)
         std::error_code ignored;
         known->second = std::filesystem::is_regular_file(file, ignored);
         if (!known->second)
-            log("missing resource: {}", path);
+            log("{} is missing", file.string());
     }
     return known->second ? std::optional(file.string()) : std::nullopt;
 }

@@ -39,7 +39,7 @@ TEST_F(RendererTest, TheContentIsCentredAndNothingSpillsIntoTheBars)
 {
     root.addPicture(picture("red.png", 8, [](int, int) { return opaqueRed; }), {-100, -100, 340, 600});
     root.addRect({240, -100, 400, 600}, {0, 0, 1});
-    root.addPicture("img/no_such_picture.jpg", fullScreen);
+    root.addPicture("no_such_picture.jpg", fullScreen);
 
     const Image shot = shoot({600, 320});
     EXPECT_EQ(shot.at(59, 100), opaqueBlack);
@@ -100,15 +100,26 @@ TEST_F(RendererTest, AMaskShowsExactlyWhatItLetsTouchesReach)
     EXPECT_NEAR(reached, 224, 15); // the ellipse's area over that of a cell
 }
 
+TEST_F(RendererTest, ALargePictureThatKeptOnlyItsTextureCanStillBeShrunk)
+{
+    const Node large =
+        root.addPicture(picture("large.png", 600, [](int, int) { return opaqueRed; }), screenRect);
+    Camera camera(desktop, {480, 320});
+    camera.shoot(stage.frame().items);
+    large.setSize({40, 40});
+    EXPECT_EQ(camera.shoot(stage.frame().items).at(20, 20), opaqueRed);
+}
+
 TEST(TextureCache, DropsWhatWasDrawnLongestAgoButNeverThePresentFrame)
 {
     const Image image(10, 10);
     TextureCache cache(2 * image.pixels.size() * sizeof(Pixel));
     for (const char* key : {"a", "b", "c"})
-        cache.insert(key, image);
-    cache.endFrame();
+        cache.insert(key, Mipmap(image));
+    EXPECT_FALSE(cache.trim());
+    cache.beginFrame();
     EXPECT_TRUE(cache.find("a") && cache.find("c"));
-    cache.endFrame();
+    EXPECT_TRUE(cache.trim());
     EXPECT_FALSE(cache.find("b"));
     EXPECT_TRUE(cache.find("a") && cache.find("c"));
 }

@@ -27,6 +27,11 @@ double millisecondsOf(const Action& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+std::string shortName(const std::string& scene)
+{
+    return scene.substr(scene.rfind('.') + 1);
+}
+
 double residentMegabytes()
 {
     double pages = 0, resident = 0;
@@ -83,11 +88,11 @@ public:
         return true;
     }
 
-    // The player's pause, cut short once nothing more would be decoded in it.
-    void pause()
+    // Time in which the window would wait, cut short once nothing more would be decoded in it.
+    void idle(Ms time)
     {
-        renderer_.prepare(engine.stage.upcoming);
-        for (Ms waited = 0ms; waited < pauseBetweenTaps && renderer_.isPreparing(); waited += 5ms)
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (renderer_.prepare(engine.stage.upcoming) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(5ms);
     }
 
@@ -117,7 +122,8 @@ Json playThrough(const std::string& script)
                 drawn = game.draw();
             });
             if (drawn && !game.engine.scenes.current().empty())
-                frames[game.engine.scenes.current()].push_back(ms);
+                frames[shortName(game.engine.scenes.current())].push_back(ms);
+            game.idle(frameTime - Ms(long(ms)));
         }
     };
 
@@ -137,11 +143,11 @@ Json playThrough(const std::string& script)
                 game.draw();
             });
             if (game.engine.scenes.current() != scene)
-                moves.push_back({{"to", game.engine.scenes.current()},
+                moves.push_back({{"name", shortName(scene) + " > " + shortName(game.engine.scenes.current())},
                                  {"ms", ms},
                                  {"pictures", game.driver.state("/pictures")}});
         }
-        game.pause();
+        game.idle(pauseBetweenTaps);
         // Snow, steam and fire go on while the script does not wait, so each gets a second of its own.
         if (game.animated && game.driver.isInputFree() && watched.insert(game.engine.scenes.current()).second)
             runFrames([count = 0]() mutable { return count++ < framesPerSecond; });
@@ -196,7 +202,7 @@ Json tour(int sceneChanges)
     for (int change = 0; change < sceneChanges; ++change) {
         game.driver.touch(round[change % std::size(round)]);
         game.draw();
-        game.pause();
+        game.idle(pauseBetweenTaps);
         game.driver.wait(pauseBetweenTaps);
         game.driver.forgetEvents();
         if (change == sceneChanges / 10)

@@ -44,13 +44,13 @@ double quantile(Times times, double share)
 
 void printTimes(const std::string& label, const Times& times)
 {
-    fmt::print("  {:<34}{:>6}{:>9.1f}{:>9.1f}{:>9.1f}\n", label, times.size(), quantile(times, 0.5),
+    fmt::print("  {:<48}{:>6}{:>9.1f}{:>9.1f}{:>9.1f}\n", label, times.size(), quantile(times, 0.5),
                quantile(times, 0.95), quantile(times, 1));
 }
 
 void printHeading(const char* title)
 {
-    fmt::print("\n{:<36}{:>6}{:>9}{:>9}{:>9}\n", title, "count", "median", "95 %", "worst");
+    fmt::print("\n{:<50}{:>6}{:>9}{:>9}{:>9}\n", title, "count", "median", "95 %", "worst");
 }
 
 // The scenes that do worst at that quantile.
@@ -61,7 +61,7 @@ void printSlowest(const std::map<std::string, Times>& byScene, double share)
     std::ranges::sort(ranked, std::greater(), [&](const auto& row) { return quantile(row.second, share); });
     ranked.resize(std::min(rows, ranked.size()));
     for (const auto& [scene, times] : ranked)
-        printTimes("  " + scene.substr(scene.rfind('.') + 1), times);
+        printTimes("  " + scene, times);
 }
 
 void run(const std::vector<std::string>& arguments)
@@ -75,15 +75,15 @@ void run(const std::vector<std::string>& arguments)
     const Json bare = inOwnProcess([&] { return bareLoop(game["moves"]); });
 
     Times moves, frames;
-    std::map<std::string, Times> movesTo;
+    std::map<std::string, Times> byName;
     for (const Json& move : game["moves"]) {
         moves.push_back(move["ms"]);
-        movesTo[move["to"]].push_back(move["ms"]);
+        byName[move["name"]].push_back(move["ms"]);
     }
     printHeading("Tap to the next scene, ms");
     printTimes("bare SDL loop", bare["ms"]);
     printTimes("Tesk", moves);
-    printSlowest(movesTo, 1);
+    printSlowest(byName, 1);
 
     for (const Json& times : game["frames"])
         frames.insert(frames.end(), times.begin(), times.end());

@@ -8,23 +8,21 @@
 
 #include <malloc.h>
 #include <numbers>
-#include <set>
 
 namespace tesk {
 namespace {
 
-constexpr std::size_t cacheBudget = 88 << 20; // eight full-screen pictures with their textures
-constexpr double largestRaster = 4096;        // pixels a side, for texts and shapes
+constexpr std::size_t cacheBudget = 88 << 20; // sixteen full-screen pictures
+constexpr std::size_t decodersAhead = 2;
+constexpr double pixelsPerUnit = 3;    // of the game's pictures
+constexpr double largestRaster = 4096; // pixels a side, for texts and shapes
 
-// Pictures are megabytes each, and come and go on many threads. Left to itself the allocator gives every
-// thread a heap that keeps what was freed, yet maps the largest blocks afresh, which costs half a frame in
-// page faults. With one heap that is not trimmed, a new picture takes the place of an old one.
-void reusePictureMemory()
+// Pictures are megabytes each, and come and go on several threads. Left to itself the allocator learns to
+// keep such blocks in its heaps, which then grow to several times the size of the cache.
+void returnFreedPictures()
 {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, int(cacheBudget));
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
 #endif
 }
 
@@ -66,9 +64,9 @@ SDL_Color toSdl(const Color& c)
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-bool isReady(const std::future<Image>& image)
+bool isReady(const std::future<Mipmap>& job)
 {
-    return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const std::string* pictureOf(const DrawItem& item)
@@ -85,7 +83,7 @@ const std::string* pictureOf(const DrawItem& item)
 Renderer::Renderer(SDL_Renderer* target, Resources& resources, PangoTypesetter& typesetter, Masks& masks)
     : target_(target), resources_(resources), typesetter_(typesetter), masks_(masks), cache_(cacheBudget)
 {
-    reusePictureMemory();
+    returnFreedPictures();
 }
 
 void Renderer::draw(const DisplayList& list)
@@ -93,6 +91,7 @@ void Renderer::draw(const DisplayList& list)
     PixelSize screen;
     SDL_GetRendererOutputSize(target_, &screen.width, &screen.height);
     view_ = letterbox(screen);
+    cache_.beginFrame();
 
     std::span<const DrawItem> items = list;
     const auto cover =
@@ -110,7 +109,7 @@ void Renderer::draw(const DisplayList& list)
         if (const Rect area = item.transform.bounds(item.box); area.width > 0 && area.height > 0)
             std::visit([&](const auto& what) { draw(item, what); }, item.what);
     SDL_RenderFlush(target_);
-    cache_.endFrame();
+    cache_.trim();
 }
 
 bool Renderer::hidesAllBelow(const DrawItem& item)
@@ -125,20 +124,25 @@ bool Renderer::hidesAllBelow(const DrawItem& item)
     return shape && shape->cornerRadius == 0;
 }
 
-void Renderer::prepare(const std::vector<std::string>& paths)
+bool Renderer::prepare(const std::vector<std::string>& paths)
 {
-    if (paths == prepared_)
-        return;
-    prepared_ = paths;
-    // A JPEG decodes in a fraction of a frame, so it is not worth its room in the cache until it is seen.
-    for (const std::string& path : paths)
-        if (!path.ends_with(".jpg"))
-            startDecoding(path);
-}
-
-bool Renderer::isPreparing() const
-{
-    return !std::ranges::all_of(decoding_, [](const auto& job) { return isReady(job.second); });
+    if (paths != upcoming_) {
+        upcoming_ = paths;
+        waiting_.clear();
+        std::ranges::copy_if(paths, std::back_inserter(waiting_),
+                             [&](auto& path) { return !cache_.find(path); });
+    }
+    // One texture a call, so that the caller can see to its events in between.
+    const auto done = std::ranges::find_if(decoding_, [](const auto& job) { return isReady(job.second); });
+    if (done != decoding_.end()) {
+        if (Mipmap& mipmap = finishDecoding(done->first); !mipmap.empty())
+            mipmap.texture(target_, mipmap.levelFor(mipmap.size() * (view_.a / pixelsPerUnit)));
+        if (!cache_.trim())
+            waiting_.clear();
+    }
+    for (; !waiting_.empty() && decoding_.size() < decodersAhead; waiting_.pop_front())
+        startDecoding(waiting_.front());
+    return !decoding_.empty();
 }
 
 void Renderer::startDecoding(const std::string& path)
@@ -146,26 +150,25 @@ void Renderer::startDecoding(const std::string& path)
     if (cache_.find(path) || decoding_.contains(path))
         return;
     if (const auto file = resources_.find(path))
-        decoding_[path] = std::async(std::launch::async, Image::load, *file);
+        decoding_[path] =
+            std::async(std::launch::async, [file] { return Mipmap(Image::load(*file), *file); });
 }
 
-// Side by side. Waits for what this frame shows, and takes in whatever else has been finished.
+Mipmap& Renderer::finishDecoding(const std::string& path)
+{
+    auto job = decoding_.extract(path);
+    return cache_.insert(job.key(), job.mapped().get()).mipmap;
+}
+
+// Side by side.
 void Renderer::decodeMissingPictures(std::span<const DrawItem> items)
 {
-    std::set<std::string_view> needed;
     for (const DrawItem& item : items)
-        if (const std::string* path = pictureOf(item)) {
+        if (const std::string* path = pictureOf(item))
             startDecoding(*path);
-            needed.insert(*path);
-        }
-    for (auto job = decoding_.begin(); job != decoding_.end();) {
-        if (!needed.contains(job->first) && !isReady(job->second)) {
-            ++job;
-            continue;
-        }
-        cache_.insert(job->first, job->second.get());
-        job = decoding_.erase(job);
-    }
+    for (const DrawItem& item : items)
+        if (const std::string* path = pictureOf(item); path && decoding_.contains(*path))
+            finishDecoding(*path);
 }
 
 void Renderer::draw(const DrawItem& item, const PictureDraw& picture)
@@ -193,7 +196,7 @@ void Renderer::draw(const DrawItem& item, const ShapeDraw& shape)
     const std::string key = fmt::format("shape {} {} {:.1f}", size.w, size.h, radius);
     auto* entry = cache_.find(key);
     if (!entry)
-        entry = &cache_.insert(key, Image::roundedRect(size.w, size.h, radius));
+        entry = &cache_.insert(key, Mipmap(Image::roundedRect(size.w, size.h, radius)));
 
     const Rect withClearRim{-1.0 / size.w, -1.0 / size.h, 1 + 2.0 / size.w, 1 + 2.0 / size.h};
     drawImage(entry->mipmap, {onto(item.box).bounds(withClearRim), toScreen, item.color}, item.mask);
@@ -215,7 +218,7 @@ void Renderer::draw(const DrawItem& item, const TextDraw& text)
     auto* entry = cache_.find(key);
     if (!entry) {
         auto raster = typesetter_.rasterise(text.text, style, scale);
-        entry = &cache_.insert(key, std::move(raster.image), raster.box);
+        entry = &cache_.insert(key, Mipmap(std::move(raster.image)), raster.box);
     }
     const Rect box{item.box.left + entry->box.left, item.box.top + entry->box.top, entry->box.width,
                    entry->box.height};
@@ -240,20 +243,18 @@ void Renderer::draw(const DrawItem& item, const ParticlesDraw& emitter)
 
 void Renderer::drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<MaskDraw>& mask, bool additive)
 {
-    if (mipmap.original().empty())
+    if (mipmap.empty())
         return;
     const Vec2 wholeImage = stretchOf(quad.toScreen * onto(quad.box) * onto(quad.source).inverse());
-    Mipmap::Level& level = mipmap.levelFor(wholeImage);
+    const int level = mipmap.levelFor(wholeImage);
     const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (mask)
-        return drawMasked(level.image, quad, *mask, blend);
+        return drawMasked(mipmap.image(level), quad, *mask, blend);
 
-    if (!level.texture)
-        level.texture = makeTexture(target_, level.image);
-    const bool covers =
-        mipmap.original().opaque && quad.color.a >= 1 && !additive && isUpright(quad.toScreen);
-    SDL_SetTextureBlendMode(level.texture.get(), covers ? SDL_BLENDMODE_NONE : blend);
-    drawQuad(level.texture.get(), quad);
+    SDL_Texture* texture = mipmap.texture(target_, level);
+    const bool covers = mipmap.opaque() && quad.color.a >= 1 && !additive && isUpright(quad.toScreen);
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : blend);
+    drawQuad(texture, quad);
 }
 
 // SDL has no blend mode for this that all of its renderers support, so the mask goes into the alpha of a

@@ -5,6 +5,7 @@
 #include "desktop/options.h"
 #include "engine/display_list.h"
 
+#include <deque>
 #include <future>
 #include <span>
 
@@ -20,9 +21,9 @@ public:
 
     // Fills the whole target, with black around the content area.
     void draw(const DisplayList& list);
-    // Starts to decode pictures that are likely to be drawn soon, and returns at once.
-    void prepare(const std::vector<std::string>& paths);
-    bool isPreparing() const;
+    // Does a little towards having those pictures ready, the first of them first. True while it wants to be
+    // called again.
+    bool prepare(const std::vector<std::string>& paths);
     // For when the graphics driver has lost its textures.
     void forgetTextures() { cache_.clear(); }
     // The textures, with the decoded images that they are made from.
@@ -40,6 +41,7 @@ private:
 
     bool hidesAllBelow(const DrawItem& item);
     void startDecoding(const std::string& path);
+    Mipmap& finishDecoding(const std::string& path);
     void decodeMissingPictures(std::span<const DrawItem> items);
 
     void draw(const DrawItem& item, const PictureDraw& picture);
@@ -57,8 +59,9 @@ private:
     PangoTypesetter& typesetter_;
     Masks& masks_;
     TextureCache cache_;
-    std::map<std::string, std::future<Image>> decoding_;
-    std::vector<std::string> prepared_;
+    std::map<std::string, std::future<Mipmap>> decoding_;
+    std::vector<std::string> upcoming_;
+    std::deque<std::string> waiting_;
     Transform view_;
 };
 

@@ -13,22 +13,45 @@ sdl::Texture makeTexture(SDL_Renderer* renderer, const Image& image)
     return texture;
 }
 
-Mipmap::Level& Mipmap::levelFor(Vec2 pixels)
+Mipmap::Mipmap(Image image, std::string file)
+    : file_(std::move(file)), size_{double(image.width), double(image.height)}, opaque_(image.opaque)
 {
-    for (std::size_t n = 0;; ++n) {
-        const Image& image = levels_[n].image;
-        if (image.width < 2 * std::max(pixels.x, 1.0) || image.height < 2 * std::max(pixels.y, 1.0))
-            return levels_[n];
-        if (n + 1 == levels_.size())
-            levels_.push_back({image.halved()});
+    images_[0] = std::move(image);
+}
+
+int Mipmap::levelFor(Vec2 pixels) const
+{
+    int level = 0;
+    for (Vec2 half = size_ * 0.5; half.x >= std::max(pixels.x, 1.0) && half.y >= std::max(pixels.y, 1.0);
+         half = half * 0.5)
+        ++level;
+    return level;
+}
+
+const Image& Mipmap::image(int level)
+{
+    if (!images_.contains(level))
+        images_[level] = level == 0 ? Image::load(file_) : image(level - 1).halved();
+    return images_[level];
+}
+
+SDL_Texture* Mipmap::texture(SDL_Renderer* renderer, int level)
+{
+    constexpr double largePixels = 512 * 512;
+    if (!textures_.contains(level)) {
+        textures_[level] = makeTexture(renderer, image(level));
+        textureBytes_ += image(level).pixels.size() * sizeof(Pixel);
+        if (!file_.empty() && size_.x * size_.y > largePixels)
+            images_.clear();
     }
+    return textures_[level].get();
 }
 
 std::size_t Mipmap::bytes() const
 {
-    std::size_t total = 0;
-    for (const Level& level : levels_)
-        total += level.image.pixels.size() * sizeof(Pixel) * (level.texture ? 2 : 1);
+    std::size_t total = textureBytes_;
+    for (const auto& [level, image] : images_)
+        total += image.pixels.size() * sizeof(Pixel);
     return total;
 }
 
@@ -41,9 +64,9 @@ TextureCache::Entry* TextureCache::find(const std::string& key)
     return &found->second;
 }
 
-TextureCache::Entry& TextureCache::insert(const std::string& key, Image image, Rect box)
+TextureCache::Entry& TextureCache::insert(const std::string& key, Mipmap mipmap, Rect box)
 {
-    return entries_.insert_or_assign(key, Entry{Mipmap(std::move(image)), box, frame_}).first->second;
+    return entries_.insert_or_assign(key, Entry{std::move(mipmap), box, frame_}).first->second;
 }
 
 std::size_t TextureCache::bytes() const
@@ -54,18 +77,18 @@ std::size_t TextureCache::bytes() const
     return total;
 }
 
-void TextureCache::endFrame()
+bool TextureCache::trim()
 {
     std::size_t total = bytes();
     while (total > budget_) {
         const auto oldest =
             std::ranges::min_element(entries_, {}, [](const auto& pair) { return pair.second.lastFrame; });
         if (oldest->second.lastFrame == frame_)
-            break;
+            return false;
         total -= oldest->second.mipmap.bytes();
         entries_.erase(oldest);
     }
-    ++frame_;
+    return true;
 }
 
 } // namespace tesk

@@ -3,7 +3,6 @@
 
 #include "desktop/graphics/sdl.h"
 
-#include <deque>
 #include <map>
 
 namespace tesk {
@@ -14,20 +13,25 @@ sdl::Texture makeTexture(SDL_Renderer* renderer, const Image& image);
 // A filter that shrinks by more than half skips pixels, and fine lines would shimmer.
 class Mipmap {
 public:
-    struct Level {
-        Image image;
-        sdl::Texture texture{};
-    };
+    // A large image that names its `file` keeps no pixels beside its texture; it is read again if need be.
+    explicit Mipmap(Image image, std::string file = {});
 
-    explicit Mipmap(Image image) { levels_.push_back({std::move(image)}); }
-
-    const Image& original() const { return levels_.front().image; }
-    // The smallest copy that is no smaller than `pixels`.
-    Level& levelFor(Vec2 pixels);
+    bool empty() const { return size_.x == 0; }
+    bool opaque() const { return opaque_; }
+    Vec2 size() const { return size_; }
+    // The smallest copy that is no smaller than `pixels`. Level 0 is the image itself.
+    int levelFor(Vec2 pixels) const;
+    const Image& image(int level);
+    SDL_Texture* texture(SDL_Renderer* renderer, int level);
     std::size_t bytes() const;
 
 private:
-    std::deque<Level> levels_;
+    std::string file_;
+    Vec2 size_;
+    bool opaque_;
+    std::map<int, Image> images_;
+    std::map<int, sdl::Texture> textures_;
+    std::size_t textureBytes_ = 0;
 };
 
 class TextureCache {
@@ -41,9 +45,11 @@ public:
     explicit TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
     Entry* find(const std::string& key);
-    Entry& insert(const std::string& key, Image image, Rect box = {});
-    // Until this is called entries stay where they are. Those of the frame itself stay even then.
-    void endFrame();
+    Entry& insert(const std::string& key, Mipmap mipmap, Rect box = {});
+    void beginFrame() { ++frame_; }
+    // Until this is called entries stay where they are, and those used since `beginFrame` stay even then.
+    // False if these alone are over the budget.
+    bool trim();
     std::size_t bytes() const;
     void clear() { entries_.clear(); }
 

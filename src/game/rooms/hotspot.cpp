@@ -17,6 +17,7 @@ struct Hotspot::State {
     };
 
     Node node;
+    Condition enabled;
     double y; // while it is enabled
     std::vector<Reaction> reactions{};
 
@@ -31,7 +32,7 @@ struct Hotspot::State {
 Hotspot Room::hotspot(const std::string& name, Area area, Condition enabled) const
 {
     const Node node = visit_->hotspots.addTouchArea(area.place).setRotation(area.rotation).named(name);
-    const auto state = std::make_shared<Hotspot::State>(Hotspot::State{node, node.y()});
+    const auto state = std::make_shared<Hotspot::State>(Hotspot::State{node, enabled, node.y()});
     visit_->bindings.push_back([=] { node.setY(enabled ? state->y : parkedY); });
     node.onTouch([visit = visit_, state](const Touch& touch) {
         state->hear(touch);
@@ -79,7 +80,7 @@ const Hotspot& Hotspot::onPress(Action action) const
 
 const Hotspot& Hotspot::goesTo(Scene scene, const Sounds& sounds) const
 {
-    room_.mayLeadTo(scene);
+    room_.mayLeadTo(scene, state_->enabled);
     return does([=, room = room_] { room.go(scene, sounds); });
 }
 

@@ -35,7 +35,7 @@ void LandingDoor::addHandles(Area toOpen, Area toClose, Action onSwing) const
 void LandingDoor::addDoorway(const char* name, Area area, Condition passable, Scene beyond,
                              const Sounds& sounds) const
 {
-    room_.mayLeadTo(beyond);
+    room_.mayLeadTo(beyond, passable);
     room_.hotspot(name, area, open && passable).does([=, room = room_] {
         room.cover();
         room.go(beyond, sounds);

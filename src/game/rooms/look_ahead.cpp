@@ -6,28 +6,49 @@ namespace tesk {
 
 namespace {
 
-// What a scene opens with that takes most of a frame or more to decode: its large PNG files.
-// tesk-bench lists the slowest moves, which shows when one is missing here.
-std::vector<const char*> slowPicturesOf(Scene scene)
+// The large pictures that a scene opens with. Most have one, named like the scene. A picture that is left
+// out here is merely decoded later; tesk-bench lists the slowest moves.
+std::vector<std::string> openingPicturesOf(Scene scene)
 {
+    const std::string fullName = sceneName(scene);
+    const std::string name = fullName.substr(fullName.rfind('.') + 1);
     switch (scene) {
-    case Scene::main_a_ue: return {"main_a_ue0.png"};
-    case Scene::main_a_door: return {"main_a_door2.png", "main_a_door.png"};
-    case Scene::main_a_door_key_tyotto: return {"main_a_door_key_tyotto5.png", "main_a_door_key_tyotto.png"};
-    case Scene::main_a_door_sita: return {"main_a_door_sita.png"};
-    case Scene::main_a_door_sita_ice: return {"main_a_door_sita_ice.png"};
-    case Scene::main_a_light_key: return {"main_a_light_key1.png"};
-    case Scene::main_c_haisuikou: return {"main_c_haisuikou4.png"};
-    case Scene::main_d_hasigo_ue_key: return {"main_d_hasigo_ue_key1.png"};
-    case Scene::main_c_ev_wall: return {"main_c_ev_wall3.png"};
-    case Scene::main_c_ev_wall_handle: return {"main_c_ev_wall_handle1.png", "main_c_ev_wall_handle2.png"};
-    case Scene::ev_sita: return {"elevator.png", "ev_door3.png", "ev_sita.png"};
-    case Scene::ev_ue: return {"elevator.png", "ev_door3.png", "ev_ue.png", "ev_ue4.png"};
-    case Scene::ev_naka: return {"elevator.png", "ev_door3.png"};
-    case Scene::ue_c_wall_iketa: return {"ue_c_wall_iketa_chain1.png", "ue_c_wall_iketa_chain2.png"};
-    case Scene::ue_a: return {"ue_a.png"};
-    case Scene::ue_a_wallbox: return {"ue_a_wallbox.png"};
-    default: return {};
+    case Scene::_main: return {"main_a.jpg"};
+    case Scene::main_a_door:
+        return {name + "2.png", name + ".png", name + ".jpg", name + "1.png", name + "1.jpg"};
+    case Scene::main_a_door_drop_key: return {"main_a_door_drop_key11.jpg"};
+    case Scene::main_a_door_key_tyotto: return {name + "5.jpg", name + "5.png", name + ".png"};
+    case Scene::main_a_door_sita:
+    case Scene::main_a_door_sita_ice:
+    case Scene::ue_a: return {name + ".jpg", name + ".png"};
+    case Scene::main_a_light_key: return {name + ".jpg", name + "1.png"};
+    case Scene::main_a_ue: return {name + ".jpg", name + "0.png"};
+    case Scene::main_a_wallbox: return {name + "4.jpg", name + ".jpg"};
+    case Scene::main_b_left_key: return {"main_b_box_key.jpg"};
+    case Scene::main_c_haisuikou: return {name + ".jpg", name + "4.png"};
+    case Scene::main_d_hasigo_ue: return {"main_d_hasigo3.jpg"};
+    case Scene::main_d_hasigo_ue1: return {"main_d_hasigo_ue.jpg"};
+    case Scene::main_d_hasigo_ue_key: return {name + ".jpg", name + "1.png"};
+    case Scene::anim_hasigo_sita_to_ue:
+    case Scene::anim_hasigo_ue_to_sita:
+        return {"main_d_hasigo.jpg", "main_d_hasigo2.jpg", "main_d_hasigo3.jpg"};
+    case Scene::main_c_picture: return {name + ".jpg", name + "1.jpg"};
+    case Scene::main_c_ev: return {name + ".jpg", name + "2.jpg", name + "3.jpg"};
+    case Scene::main_c_ev_wall_sita: return {name + ".jpg", name + "1.jpg", name + "2.jpg", name + "9.jpg"};
+    case Scene::ue_c: return {name + ".jpg", name + "1.jpg", name + "2.jpg"};
+    case Scene::ue_d_door: return {name + ".jpg", name + "3.jpg", "black01.jpg"};
+    case Scene::main_c_ev_wall: return {name + ".jpg", name + "3.png"};
+    case Scene::main_c_ev_wall_handle: return {name + ".jpg", name + "1.png", name + "2.png"};
+    case Scene::ev_sita:
+        return {"elevator.png", "ev_door3.png", "ev_sita.png", "ev_sita3.jpg", "ev_sita4.jpg"};
+    case Scene::ev_ue:
+        return {"elevator.png", "ev_door3.png", "ev_ue.png", "ev_ue4.png", "ev_ue3.jpg", "ev_ue4.jpg"};
+    case Scene::ev_naka: return {"elevator.png", "ev_door3.png", "ev_naka.jpg"};
+    case Scene::ue_c_fall2_hole: return {"ev_naka_hole.jpg"};
+    case Scene::ue_c_wall_iketa: return {name + ".jpg", name + "_chain1.png", name + "_chain2.png"};
+    case Scene::ue_a_wallbox: return {name + "5.jpg", name + ".png"};
+    case Scene::title_room_book: return {name + "_noise0.jpg"};
+    default: return {name + ".jpg"};
     }
 }
 
@@ -36,6 +57,11 @@ std::vector<const char*> slowPicturesOf(Scene scene)
 std::vector<std::string> upcomingPictures(const Visit& visit)
 {
     std::vector<std::string> paths;
+    for (const auto& [scene, open] : visit.exits)
+        if (open)
+            for (const std::string& file : openingPicturesOf(scene))
+                paths.push_back("img/scene/" + file);
+
     const auto addIfHidden = [&](const Node& node) {
         if (node.alpha() == 0 && !node.picture().empty())
             paths.push_back(node.picture());
@@ -44,9 +70,6 @@ std::vector<std::string> upcomingPictures(const Visit& visit)
         addIfHidden(node);
     for (const Visit::Loan& loan : visit.loans)
         addIfHidden(loan.node);
-    for (const Scene exit : visit.exits)
-        for (const char* file : slowPicturesOf(exit))
-            paths.push_back(std::string("img/scene/") + file);
     return paths;
 }
 

@@ -8,7 +8,7 @@ namespace tesk {
 
 struct Visit;
 
-// The scene's own hidden pictures, and the slow ones of the scenes that it leads to.
+// The large pictures of the scenes that it leads to, and then its own hidden ones.
 std::vector<std::string> upcomingPictures(const Visit& visit);
 
 } // namespace tesk

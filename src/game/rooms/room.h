@@ -123,8 +123,8 @@ public:
     void turns(Scene left, Scene right, const Sounds& sounds = steps::turn) const;
     void hideArrows() const;
     void showArrows() const;
-    // Lets that scene's slow pictures be got ready. The moves above say so by themselves.
-    void mayLeadTo(Scene scene) const;
+    // Lets that scene's pictures be got ready. The moves above say so by themselves.
+    void mayLeadTo(Scene scene, Condition when = always) const;
 
     // --- What handlers do
 

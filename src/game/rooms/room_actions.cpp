@@ -40,9 +40,9 @@ void Room::go(Scene scene, const Sounds& sounds) const
     slideTo(scene, SceneEffect::none, 0ms);
 }
 
-void Room::mayLeadTo(Scene scene) const
+void Room::mayLeadTo(Scene scene, Condition when) const
 {
-    visit_->exits.push_back(scene);
+    visit_->exits.push_back({scene, when});
 }
 
 void Room::slideTo(Scene scene, SceneEffect effect, Ms time) const

@@ -1,9 +1,7 @@
 #include "game/rooms/room_scenes.h"
 
-#include "engine/stage.h"
 #include "game/hud/util.h"
 #include "game/record/record.h"
-#include "game/rooms/look_ahead.h"
 #include "game/rooms/rooms.h"
 #include "game/rooms/visit.h"
 #include "game/services/scenes.h"
@@ -49,7 +47,6 @@ public:
         visit_ = std::make_shared<Visit>(services_, view);
         build_(Room(visit_));
         visit_->refresh();
-        services_.stage.upcoming = upcomingPictures(*visit_);
     }
 
     void hide(ScenePhase phase) override

@@ -1,9 +1,11 @@
 #include "game/rooms/visit.h"
 
+#include "engine/stage.h"
 #include "game/hud/on_panel.h"
 #include "game/hud/on_scene.h"
 #include "game/inventory/item_panel.h"
 #include "game/menu/general_menu_panel.h"
+#include "game/rooms/look_ahead.h"
 
 #include <algorithm>
 
@@ -18,6 +20,8 @@ void Visit::refresh()
 {
     for (const Action& binding : bindings)
         binding();
+    if (!isOver)
+        services.stage.upcoming = upcomingPictures(*this);
 }
 
 void Visit::stopFading(const Node& node)

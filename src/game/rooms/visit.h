@@ -17,6 +17,11 @@ struct Visit {
         Vec2 position, scale;
     };
 
+    struct Exit {
+        Scene scene;
+        Condition open;
+    };
+
     struct Motion {
         Node node;
         bool fades;
@@ -25,7 +30,7 @@ struct Visit {
 
     Visit(RoomServices& roomServices, Node view);
 
-    // Brings every picture and hotspot into line with its condition.
+    // Brings every picture and hotspot into line with its condition, and says what may be drawn next.
     void refresh();
     void stopFading(const Node& node);
     // Takes the scene's share of the HUD away and gives back what it borrowed.
@@ -42,7 +47,7 @@ struct Visit {
     std::vector<ShownArrow> arrows;
     std::vector<Loan> loans;
     std::vector<Motion> motions;
-    std::vector<Scene> exits;
+    std::vector<Exit> exits;
 };
 
 } // namespace tesk

@@ -25,6 +25,8 @@ void _main(const Room& room)
     room.zoom("chain_padlock", {238, 228, 56, 42}, Scene::main_a_jou, chainOff);
     room.zoom("wooden_box", {34, 192, 130, 76}, Scene::main_a_woodbox);
 
+    room.mayLeadTo(Scene::main_d);
+    room.mayLeadTo(Scene::main_b);
     room.up(Scene::main_a_ue);
     room.arrow(ArrowName::left, [=] { room.go(Scene::main_d, steps::stride); });
     room.arrow(ArrowName::right, [=] { room.go(Scene::main_b, {Se::footstep_sound, Se::footstep_sound3}); });

@@ -99,6 +99,7 @@ void main_a_door(const Room& room)
         leaving.set();
         walkOut(room, outside);
     });
+    room.mayLeadTo(Scene::_main);
     room.arrow(ArrowName::bottom, [=] {
         room.set(Flag::door_open_close, 0);
         room.go(Scene::_main, steps::zoom);

@@ -9,6 +9,7 @@ void main_a_jou(const Room& room)
     room.overlay("img/scene/main_a_jou1.jpg", {170, 60, 210, 190}, room.notTaken(Item::nankinjou));
 
     room.pickUp("padlock", {205, 90, 140, 130}, Item::nankinjou);
+    room.mayLeadTo(Scene::_main);
     room.arrow(ArrowName::bottom, [=] {
         room.set(Flag::door_open_close, 0);
         room.go(Scene::_main, steps::zoom);

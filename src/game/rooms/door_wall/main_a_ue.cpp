@@ -20,6 +20,7 @@ void main_a_ue(const Room& room)
         .when(room.selected(Item::scope_himo) || room.selected(Item::scope),
               [=] { room.go(Scene::main_a_ue_wall); })
         .says("text1");
+    room.mayLeadTo(Scene::main_a_ue_wall);
     room.back(Scene::_main);
 
     if (room.cameFrom(Scene::title_room_book)) {

@@ -41,6 +41,8 @@ void main_a_woodbox(const Room& room)
     room.hotspot("dial_lock", {150, 160, 70, 60}, !lockIsLid).goesTo(Scene::main_a_woodbox_key);
     room.pickUp("spanner", {170, 115, 105, 60}, Item::spanner, open, {270, 180});
 
+    room.mayLeadTo(Scene::_main);
+    room.mayLeadTo(Scene::main_d);
     room.arrow(ArrowName::bottom, [=] {
         room.go(room.is(Flag::main_a_wallbox_back) ? Scene::main_d : Scene::_main, steps::zoom);
         room.set(Flag::main_a_wallbox_back, 0);

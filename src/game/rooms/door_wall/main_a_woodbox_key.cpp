@@ -131,6 +131,7 @@ void main_a_woodbox_key(const Room& room)
     });
     room.hotspot("back", fullScreen, solvedNow).goesTo(Scene::main_a_woodbox);
 
+    room.mayLeadTo(Scene::main_a_woodbox);
     room.arrow(ArrowName::bottom, [=] {
         if (room.is(Flag::main_a_woodbox_aketabakari))
             room.set(Flag::main_a_woodbox_aketabakari_back);

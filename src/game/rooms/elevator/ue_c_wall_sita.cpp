@@ -26,6 +26,7 @@ void ue_c_wall_sita(const Room& room)
     room.hotspot("shaft", {120, 100, 250, 150}).does([=] {
         room.at(1ms, [=] { room.services().alerts.askYesNo("text11", jump); });
     });
+    room.mayLeadTo(Scene::ue_c_fall1);
     room.back(Scene::ue_c);
 
     if (room.cameFrom(Scene::bad_end)) {

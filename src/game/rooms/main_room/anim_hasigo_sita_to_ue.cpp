@@ -13,6 +13,7 @@ void anim_hasigo_sita_to_ue(const Room& room)
         return room.at(halfway,
                        [=] { room.slideTo(Scene::main_d_hasigo_ue, SceneEffect::fromTop, ladder::stretch); });
 
+    room.mayLeadTo(Scene::ue_d_door);
     ladder::slideIn(room, "img/scene/main_d_hasigo3.jpg", -H, halfway);
     room.fadeTo(room.overlay("img/scene/black01.jpg", fullScreen).hide(), 1, {1100ms, 300ms});
     room.at(1400ms, [=] { room.go(Scene::ue_d_door); });

@@ -9,6 +9,7 @@ void anim_hasigo_ue_to_sita(const Room& room)
     const bool fromAbove = room.cameFrom(Scene::ue_d_door);
     const Ms start = fromAbove ? 400ms : 0ms;
 
+    room.mayLeadTo(Scene::main_d_hasigo);
     room.background("img/scene/main_d_hasigo3.jpg");
     ladder::slideIn(room, "img/scene/main_d_hasigo2.jpg", H, start);
     if (fromAbove) {

@@ -43,6 +43,8 @@ void main_c_haisuikou(const Room& room)
             {.x = raised.x, .y = raised.y, .xScale = 1, .yScale = 1, .delay = 2000ms, .time = haulTime});
         room.endCutScene(3250ms, land, 300ms);
     });
+    room.mayLeadTo(Scene::main_b);
+    room.mayLeadTo(Scene::main_c);
     room.arrow(ArrowName::bottom, [=] {
         room.go(room.is(Flag::main_c_haisuikou_back) ? Scene::main_b : Scene::main_c, steps::zoom);
         room.set(Flag::main_c_haisuikou_back, 0);

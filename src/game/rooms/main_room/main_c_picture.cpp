@@ -46,6 +46,7 @@ void main_c_picture(const Room& room)
         open.set();
     });
     room.hotspot("bolts", {80, 70, 90, 120}, !unbolted).goesTo(Scene::main_c_picture_bolt);
+    room.mayLeadTo(Scene::main_c);
     room.arrow(ArrowName::bottom, [=] {
         room.set(Flag::picture_open_close, 0);
         room.go(Scene::main_c, steps::zoom);

@@ -22,6 +22,7 @@ void main_c_picture_plate(const Room& room)
         room.endCutScene(2500ms);
     };
     room.hotspot("plate", {130, 40, 230, 150}, dirty).with(Item::brush, brush).says("text13");
+    room.mayLeadTo(Scene::main_c_picture);
     room.arrow(ArrowName::bottom, [=] {
         room.set(Flag::picture_open_close);
         room.go(Scene::main_c_picture);

@@ -22,6 +22,7 @@ void main_d(const Room& room)
         room.set(Flag::main_a_wallbox_back);
         room.go(Scene::main_a_woodbox, steps::zoom);
     });
+    room.mayLeadTo(Scene::main_a_woodbox);
     room.turns(Scene::main_c, Scene::_main);
 }
 

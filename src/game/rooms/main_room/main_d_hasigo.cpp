@@ -10,6 +10,7 @@ void main_d_hasigo(const Room& room)
     room.uncover();
     room.background("img/scene/main_d_hasigo.jpg");
     room.hotspot("ladder", {120, 0, 230, 260}).does(climb);
+    room.mayLeadTo(Scene::anim_hasigo_sita_to_ue);
     room.arrow(ArrowName::top, climb, ladder::topArrow);
     room.back(Scene::main_d);
 }

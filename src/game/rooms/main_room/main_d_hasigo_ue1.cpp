@@ -30,6 +30,7 @@ void main_d_hasigo_ue1(const Room& room)
         .when(!locked, pushOpen)
         .jiggles(pressed, {Se::metal_tyotto_sound});
     room.hotspot("lock", {260, 30, 80, 70}, locked).goesTo(Scene::main_d_hasigo_ue_key);
+    room.mayLeadTo(Scene::ue_d_door);
     room.back(Scene::main_d_hasigo_ue, steps::silent);
 }
 

@@ -6,6 +6,7 @@ namespace tesk::rooms {
 void ue_c_fall1(const Room& room)
 {
     room.background("img/scene/ue_c_fall1.jpg");
+    room.mayLeadTo(Scene::ue_c_fall2);
     room.arrow(ArrowName::reverseL, [=] { room.go(Scene::ue_c_fall2, steps::turn); });
 
     if (room.cameFrom(Scene::ue_c_wall_sita)) {

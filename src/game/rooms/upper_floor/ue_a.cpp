@@ -14,6 +14,7 @@ void ue_a(const Room& room)
     room.hotspot("carving", {60, 90, 90, 70})
         .when(room.selected(Item::scope_himo) || room.selected(Item::scope),
               [=] { room.go(Scene::ue_a_wall); });
+    room.mayLeadTo(Scene::ue_a_wall);
     room.turns(Scene::ue_d, Scene::ue_b);
 }
 

@@ -27,6 +27,7 @@ void ue_d_door(const Room& room)
         .when(open, climbDown)
         .when(room.is(Flag::stairs_lock), lift)
         .jiggles(pressed, {Se::metal_tyotto_sound});
+    room.mayLeadTo(Scene::anim_hasigo_ue_to_sita);
     room.back(Scene::ue_d);
 
     if (room.cameFrom(Scene::anim_hasigo_sita_to_ue)) {
