@@ -107,6 +107,28 @@ TEST_F(SoundFacade, MusicComesBackAsTheGameLastAskedForIt)
     EXPECT_TRUE(dark.volume == 1 && !dark.fadingTo);
 }
 
+TEST_F(SoundFacade, AVideoStopsTheMusicAndStartsWhatIsStillWanted)
+{
+    sound.BGMPlay(Bgm::dark);
+    sound.BGMPlay(Bgm::title);
+    sound.BGMStop(); // as a video begins
+    EXPECT_EQ(audio.busy(), Channels{});
+    sound.BGMStop(Bgm::title);
+    sound.BGMPlay(); // as it closes
+    EXPECT_EQ(audio.busy(), Channels{32});
+}
+
+TEST_F(SoundFacade, MusicSwitchedOnDoesNotCatchATrackThatIsFadingOut)
+{
+    sound.BGMPlay(Bgm::title);
+    sound.BGMStop(Bgm::title, 500ms);
+    wait(200ms);
+    switchMusic(true);
+    EXPECT_EQ(audio.at[29].fadingTo, 0);
+    wait(300ms);
+    EXPECT_EQ(audio.busy(), Channels{});
+}
+
 TEST_F(SoundFacade, TheFireComesBackWithTheEffectsOnlyAtTheStove)
 {
     switchEffects(false);
@@ -125,6 +147,10 @@ TEST_F(SoundFacade, TheFireComesBackWithTheEffectsOnlyAtTheStove)
 
     record.set(Flag::is_stove_door_open, 1);
     fire.followDoor();
+    EXPECT_EQ(fireVolumes(), std::pair(0.05, 0.4));
+    switchEffects(false);
+    EXPECT_EQ(fireVolumes(), std::pair(0.0, 0.0));
+    switchEffects(true);
     EXPECT_EQ(fireVolumes(), std::pair(0.05, 0.4));
 }
 
