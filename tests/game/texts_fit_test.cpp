@@ -1,4 +1,5 @@
-// Every text exists in every language, can be drawn with the game's fonts, and fits where it is shown.
+// Every text exists in every language, is written in it, can be drawn with the game's fonts, and fits where
+// it is shown.
 #include "desktop/desktop_fixture.h"
 #include "engine/json.h"
 #include "game/services/str.h"
@@ -59,6 +60,10 @@ const std::vector<Box> boxes{
     {"text_(yes|no|true[123])", 5, 200, oneLine, 14, {}, true},
 };
 
+// Texts that a language writes just as English does: the game's name, and words that the two languages share.
+const std::set<std::pair<std::string_view, std::string_view>> sameAsEnglish{
+    {"es", "text_no"}, {"it", "text_no"}, {"nl", "text_true2"}};
+
 class TextsFit : public DesktopTest, public testing::WithParamInterface<std::string_view> {
 protected:
     std::set<std::string> keysOf(std::string_view code)
@@ -112,6 +117,17 @@ TEST_P(TextsFit, EveryTextIsThereHasItsGlyphsAndFitsItsBox)
         EXPECT_EQ(found, box.keyCount) << box.keys;
     }
     EXPECT_EQ(withoutBox, std::set<std::string>{});
+}
+
+TEST_P(TextsFit, NoTextIsLeftInEnglish)
+{
+    if (language == "en")
+        GTEST_SKIP();
+    const Str english{desktop.resources, DeviceInfo{}, std::string("en")};
+    for (const std::string& key : keysOf(language)) {
+        const bool mayMatch = key == "gmp_credit_title" || sameAsEnglish.contains({language, key});
+        EXPECT_TRUE(mayMatch || str.text(key) != english.text(key)) << key << ": " << str.text(key);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, testing::ValuesIn(Str::getAllLanguageTypes()),
