@@ -1,6 +1,6 @@
-// What holds all along the playthrough from the first launch to the true ending.
+// What holds all along the playthrough from the first launch to the true ending, and the endings' timing.
 #include "game/record/item.h"
-#include "support/game_test.h"
+#include "game/rooms/room_test.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +99,80 @@ TEST_F(WholeGameTest, TheLoudestMomentsDoNotClip)
         EXPECT_GT(peak, 0.1f) << save;
         EXPECT_LT(peak, 0.9f) << save;
     }
+}
+
+class EndingTest : public RoomTest {
+protected:
+    // How long until that scene is entered, to the millisecond.
+    Ms timeUntilIn(Scene scene)
+    {
+        const Scheduler& clock = driver().desktop().engine.clock;
+        const Ms start = clock.now();
+        while (!isIn(scene))
+            driver().wait(clock.nextDue().value() - clock.now());
+        return clock.now() - start;
+    }
+
+    // The moments at which the way into an ending reaches its scene, and at which that scene frees the input.
+    void expectTimes(const std::string& script, Scene scene, Ms enters, Ms freesInput)
+    {
+        SCOPED_TRACE(sceneName(scene));
+        run(script);
+        EXPECT_EQ(timeUntilIn(scene), enters);
+        EXPECT_EQ(timeUntilFree(), freesInput);
+    }
+};
+
+TEST_F(EndingTest, TheJumpAndTheBadEndingLandOnTheirMilliseconds)
+{
+    resumeIn(Scene::ue_c_wall_sita);
+    expectTimes("touch shaft \n wait 1 \n alert 1", Scene::ue_c_fall1, 2100ms, 1000ms);
+    run("touch arrowReverseL \n touch arrowTop");
+    takeSounds();
+    expectTimes("touch way_up", Scene::bad_end, 9800ms, 3400ms);
+    EXPECT_EQ(std::ranges::count(takeSounds(), "badend_sound"), 1);
+    expectTimes("touch to_before", Scene::ue_c_wall_sita, 1000ms, 1500ms);
+    expectTimes("touch shaft \n wait 1 \n alert 1", Scene::ue_c_fall1, 2100ms, 1000ms);
+}
+
+TEST_F(EndingTest, TheNormalEndingLandsOnItsMilliseconds)
+{
+    // Offline, no advert stands between the ending and the door.
+    launch({.options = "--offline", .save = R"({"door_drop_padlock": 2, "main_a_door_key": 1,
+                        "continue_scene": "scene.escape.main_a_door"})"});
+    run("settle \n touch continue \n settle \n touch door \n settle");
+    expectTimes("touch exit", Scene::normal_end, 4300ms, 6100ms);
+    expectTimes("touch to_before", Scene::main_a_door, 500ms, 1500ms);
+}
+
+TEST_F(EndingTest, TheInterludeIsSlowerTheFirstTime)
+{
+    resumeIn(Scene::ev_naka, {{"item", {30, 41}}, {"book_key", 2}, {"elevator", 2}});
+    run("select 30 \n touch icon30 \n touch book \n select 41 \n touch page1Slot");
+    EXPECT_EQ(timeUntilIn(Scene::title_room), 4800ms);
+    EXPECT_EQ(state("/record/content/continue_scene"), "scene.escape.ev_naka");
+    EXPECT_EQ(timeUntilFree(), 14500ms);
+    expectTimes("touch book \n touch book", Scene::main_a_ue, 3300ms, 5400ms);
+    EXPECT_EQ(state("/record/content/elevator"), 2);
+    EXPECT_EQ(state("/record/content/continue_scene"), "scene.escape.main_a_ue");
+
+    run("select 30 \n touch icon30 \n touch book \n touch page1Slot");
+    EXPECT_EQ(timeUntilIn(Scene::title_room), 3300ms);
+    EXPECT_EQ(timeUntilFree(), 4500ms);
+}
+
+TEST_F(EndingTest, TheTrueEndingStartsAfreshAtFourSeconds)
+{
+    resumeIn(Scene::main_b, {{"item", {30, 44}}, {"book_key", 2}, {"book_page1", 1}});
+    run("select 30 \n touch icon30 \n touch book \n select 44 \n touch page2Slot");
+    timeUntilIn(Scene::true_end);
+    run("wait 3999");
+    EXPECT_EQ(state("/record/content/item"), Json({30, 44}));
+    run("wait 1");
+    EXPECT_EQ(state("/record/content/item"), Json::array());
+    EXPECT_FALSE(state("/record/content").contains("continue_scene"));
+    EXPECT_EQ(timeUntilFree(), 8500ms);
+    EXPECT_EQ(state("/alert/title"), "Thank you for playing");
 }
 
 } // namespace
