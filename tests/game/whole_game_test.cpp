@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -121,16 +122,29 @@ protected:
         EXPECT_EQ(timeUntilIn(scene), enters);
         EXPECT_EQ(timeUntilFree(), freesInput);
     }
+
+    // When each effect was last played since the clock read `since`.
+    std::map<std::string, int> heardAfter(int since)
+    {
+        std::map<std::string, int> heard;
+        for (const Json& sound : state("/sounds"))
+            heard[sound["name"]] = sound["ms"].get<int>() - since;
+        driver().forgetEvents();
+        return heard;
+    }
 };
 
 TEST_F(EndingTest, TheJumpAndTheBadEndingLandOnTheirMilliseconds)
 {
     resumeIn(Scene::ue_c_wall_sita);
-    expectTimes("touch shaft \n wait 1 \n alert 1", Scene::ue_c_fall1, 2100ms, 1000ms);
+    run("touch shaft \n wait 1");
+    int start = state("/ms");
+    expectTimes("alert 1", Scene::ue_c_fall1, 2100ms, 1000ms);
+    EXPECT_EQ(heardAfter(start)["jump_sound"], 1500);
     run("touch arrowReverseL \n touch arrowTop");
-    takeSounds();
+    start = state("/ms");
     expectTimes("touch way_up", Scene::bad_end, 9800ms, 3400ms);
-    EXPECT_EQ(std::ranges::count(takeSounds(), "badend_sound"), 1);
+    EXPECT_EQ(heardAfter(start)["badend_sound"], 7300);
     expectTimes("touch to_before", Scene::ue_c_wall_sita, 1000ms, 1500ms);
     expectTimes("touch shaft \n wait 1 \n alert 1", Scene::ue_c_fall1, 2100ms, 1000ms);
 }
@@ -151,14 +165,18 @@ TEST_F(EndingTest, TheInterludeIsSlowerTheFirstTime)
     run("select 30 \n touch icon30 \n touch book \n select 41 \n touch page1Slot");
     EXPECT_EQ(timeUntilIn(Scene::title_room), 4800ms);
     EXPECT_EQ(state("/record/content/continue_scene"), "scene.escape.ev_naka");
+    int start = state("/ms");
     EXPECT_EQ(timeUntilFree(), 14500ms);
+    EXPECT_EQ(heardAfter(start)["noise_sound"], 7000 + 6000); // the second burst
     expectTimes("touch book \n touch book", Scene::main_a_ue, 3300ms, 5400ms);
     EXPECT_EQ(state("/record/content/elevator"), 2);
     EXPECT_EQ(state("/record/content/continue_scene"), "scene.escape.main_a_ue");
 
     run("select 30 \n touch icon30 \n touch book \n touch page1Slot");
     EXPECT_EQ(timeUntilIn(Scene::title_room), 3300ms);
+    start = state("/ms");
     EXPECT_EQ(timeUntilFree(), 4500ms);
+    EXPECT_EQ(heardAfter(start)["noise_sound"], 2000);
 }
 
 TEST_F(EndingTest, TheTrueEndingStartsAfreshAtFourSeconds)
@@ -166,6 +184,7 @@ TEST_F(EndingTest, TheTrueEndingStartsAfreshAtFourSeconds)
     resumeIn(Scene::main_b, {{"item", {30, 44}}, {"book_key", 2}, {"book_page1", 1}});
     run("select 30 \n touch icon30 \n touch book \n select 44 \n touch page2Slot");
     timeUntilIn(Scene::true_end);
+    const int start = state("/ms");
     run("wait 3999");
     EXPECT_EQ(state("/record/content/item"), Json({30, 44}));
     run("wait 1");
@@ -173,6 +192,7 @@ TEST_F(EndingTest, TheTrueEndingStartsAfreshAtFourSeconds)
     EXPECT_FALSE(state("/record/content").contains("continue_scene"));
     EXPECT_EQ(timeUntilFree(), 8500ms);
     EXPECT_EQ(state("/alert/title"), "Thank you for playing");
+    EXPECT_EQ(heardAfter(start)["book_open_sound"], 2500);
 }
 
 } // namespace
