@@ -35,15 +35,16 @@ def play(runner, lines):
 
 def add_shots(commands, states, options, seen):
     """Yields the commands, and a caption wherever a shot is due."""
-    before = {"ms": 0, "scene": ""}
+    before, scene = {"ms": 0}, ""
     for command, state in zip(commands, states):
-        scene = (state["scene"] or "").split(".")[-1]
-        wanted = re.search(options.scenes, scene) or re.search(options.scenes, before["scene"] or "")
+        # A strip is named after the scene that it starts in: a cut-scene often ends in another one.
+        started_in, scene = scene, (state["scene"] or "").split(".")[-1]
+        wanted = re.search(options.scenes, scene) or re.search(options.scenes, started_in)
         elapsed = state["ms"] - before["ms"]
         if options.every and wanted and command.split()[0] in ("wait", "settle") and elapsed:
             for done in range(0, elapsed, options.every):
                 step = min(options.every, elapsed - done)
-                yield f"wait {step}", f"{scene} +{done + step} ms"
+                yield f"wait {step}", f"{started_in or scene} +{done + step} ms"
         else:
             look = (scene, tuple(p["path"] for p in state["pictures"] if not re.search(CONTROLS, p["path"])))
             is_new = not state["blocked"] and look not in seen and re.search(options.scenes, scene)
