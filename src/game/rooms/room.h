@@ -70,8 +70,11 @@ struct Gain {
     Vec2 size = usualSize; // of the picture in the item-get panel
     Se sound = Se::item_get_sound;
     std::optional<Flag> flag{}; // set in place of the item's own
+    bool setsFlag = true;
     bool closesItemBar = true;
     Action onDismissed{}; // when the player taps the panel away
+    // A picture and a name as they stand, in place of the item's own.
+    std::string picture{}, name{};
 };
 
 class Room {
@@ -160,6 +163,8 @@ public:
     // For a callback from outside the kit: pictures and hotspots follow what the action changes.
     Action handler(Action action) const;
     void onLeave(Action action) const;
+    // Once the visit has ended, its steps still write the record and leave all else alone.
+    bool isOver() const;
 
     // The cover holds input back. Left on at a move, it is the next scene's to lift.
     void cover() const;

@@ -82,12 +82,16 @@ void Room::hideComment() const
 void Room::give(Item item, const Gain& gain) const
 {
     if (!visit_->isOver) {
-        services().onPanel.getItem(item, gain.size, gain.onDismissed);
+        if (gain.picture.empty())
+            services().onPanel.getItem(item, gain.size, gain.onDismissed);
+        else
+            services().onPanel.getItem(gain.picture, gain.size, gain.name, gain.onDismissed);
         services().menu.hidePanel();
         if (gain.closesItemBar)
             services().itemPanel.hide();
     }
-    set(gain.flag ? *gain.flag : itemFlag(item).value());
+    if (gain.setsFlag)
+        set(gain.flag ? *gain.flag : itemFlag(item).value());
     hold(item);
     play(gain.sound);
 }
@@ -174,6 +178,11 @@ Action Room::handler(Action action) const
 void Room::onLeave(Action action) const
 {
     visit_->leaveActions.push_back(std::move(action));
+}
+
+bool Room::isOver() const
+{
+    return visit_->isOver;
 }
 
 void Room::cover() const

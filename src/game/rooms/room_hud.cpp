@@ -14,6 +14,8 @@ void hideHud(const Room& room)
 
 void restoreHud(const Room& room)
 {
+    if (room.isOver())
+        return;
     RoomServices& s = room.services();
     room.showButtons(true);
     s.itemPanel.viewItemPanelCover();

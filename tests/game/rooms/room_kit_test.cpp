@@ -115,6 +115,21 @@ TEST_F(RoomKitTest, TheMatchOfAnEndedVisitShowsNoArrow)
     EXPECT_FALSE(shows("img/UI/arrowBottom.png"));
 }
 
+TEST_F(RoomKitTest, AStepOfAnEndedVisitStillGivesItsItemButTouchesNothingElse)
+{
+    resumeIn(Scene::main_a_danro);
+    run("touch fireplace \n wait 1000");
+    // Taken elsewhere under the cover, halfway to the fireplace's gift.
+    driver().desktop().engine.scenes.gotoScene(sceneName(Scene::main_b));
+    run("wait 1500");
+    EXPECT_TRUE(isIn(Scene::main_b));
+    EXPECT_EQ(state("/record/content/item"), Json({1}));
+    EXPECT_EQ(state("/blocked"), false);
+    EXPECT_EQ(state("/comment"), nullptr);
+    EXPECT_FALSE(canTouch("itemGet") || canTouch("arrowBottom"));
+    EXPECT_TRUE(canTouch("arrowLeft") && canTouch("cabinet"));
+}
+
 TEST_F(RoomKitTest, CutScenesLandOnTheirMilliseconds)
 {
     const struct {

@@ -1,5 +1,4 @@
 // A fireplace that nothing leads to. It tries out a comment followed by an item gain.
-#include "game/hud/on_panel.h"
 #include "game/hud/on_scene.h"
 #include "game/inventory/item_panel.h"
 #include "game/rooms/rooms.h"
@@ -17,12 +16,11 @@ void main_a_danro(const Room& room)
             return;
         tried.set();
         services.onScene.viewComment("時間差コメント表示テスト！");
-        room.coverFor(2000ms, [=, &services] {
-            services.onPanel.getItem("img/item/1_b.png", {200, 200}, "アイテム1");
-            room.closePanels();
-            room.hold(Item::key1);
+        room.coverFor(2000ms, [=] {
+            room.give(
+                Item::key1,
+                {.size = {200, 200}, .setsFlag = false, .picture = "img/item/1_b.png", .name = "アイテム1"});
             room.hideComment();
-            room.play(Se::item_get_sound);
         });
     });
     room.back(Scene::_main, steps::silent);
