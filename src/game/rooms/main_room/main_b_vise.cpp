@@ -22,9 +22,10 @@ void main_b_vise(const Room& room)
         room.hideComment();
         room.give(Item::newspaper, {.size = {200, 200}});
     });
+    // The tip's own flag was set where it was first found.
     const auto takeTipBack = [=] {
         room.set(Flag::vise_driver_saki, 0);
-        room.give(Item::driver_saki, {.size = {330, 220}});
+        room.give(Item::driver_saki, {.size = {330, 220}, .setsFlag = false});
     };
     room.hotspot("jaws", {280, 150, 90, 90}, tipIn || !open)
         .when(open, takeTipBack)
