@@ -26,7 +26,6 @@ void main_b(const Room& room)
         room.go(Scene::main_c_haisuikou, steps::zoom);
     });
     room.zoom("painting", {200, 65, 80, 70}, Scene::main_b_picture);
-    room.mayLeadTo(Scene::main_c_haisuikou);
     room.turns(Scene::_main, Scene::main_c);
 }
 
