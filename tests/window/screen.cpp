@@ -69,18 +69,31 @@ void VirtualScreen::close()
     XSync(display_, False);
 }
 
+void VirtualScreen::focus(bool isOnTheGame)
+{
+    XSetInputFocus(display_, isOnTheGame ? window_ : None, RevertToNone, CurrentTime);
+    XSync(display_, False);
+}
+
 double VirtualScreen::brightness(Rect area)
+{
+    double sum = 0;
+    for (const unsigned long pixel : pixels(area))
+        for (const int shift : {0, 8, 16})
+            sum += double(pixel >> shift & 0xff);
+    return sum / (3.0 * area.width * area.height);
+}
+
+std::vector<unsigned long> VirtualScreen::pixels(Rect area)
 {
     XImage* image = XGetImage(display_, window_, int(area.left), int(area.top), unsigned(area.width),
                               unsigned(area.height), AllPlanes, ZPixmap);
-    double sum = 0;
+    std::vector<unsigned long> all;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x)
-            for (const int shift : {0, 8, 16})
-                sum += double(XGetPixel(image, x, y) >> shift & 0xff);
-    const double mean = sum / (3.0 * image->width * image->height);
+            all.push_back(XGetPixel(image, x, y));
     XDestroyImage(image);
-    return mean;
+    return all;
 }
 
 } // namespace tesk

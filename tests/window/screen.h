@@ -5,6 +5,8 @@
 #include "engine/geometry.h"
 #include "process.h"
 
+#include <vector>
+
 struct _XDisplay;
 
 namespace tesk {
@@ -21,8 +23,12 @@ public:
     void resize(Vec2 size);
     // As the close button in a title bar does.
     void close();
+    // As a click on the window, or on another one, does to the keyboard's focus.
+    void focus(bool isOnTheGame);
     // The mean of red, green and blue over an area, from 0 to 255.
     double brightness(Rect area);
+    // Every pixel of an area, to be compared with another moment's.
+    std::vector<unsigned long> pixels(Rect area);
 
 private:
     Process server_;

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace tesk {
 namespace {
+
+using namespace std::chrono_literals;
 
 class WindowTest : public testing::Test {
 protected:
@@ -98,6 +102,38 @@ TEST_F(WindowTest, PlaysResizesClosesAndContinues)
     clickOutOf("scene.title", {continueGame});
     clickOutOf("scene.escape.main_b", {arrowRight});
     EXPECT_FALSE(hasLeft("scene.escape._main"));
+    close();
+}
+
+// Snow falls past the high window of the first view until the game loses the focus. Suspended, it saves and
+// then draws nothing more, and the focus brings the snow back.
+TEST_F(WindowTest, ASuspendedGameDrawsNothing)
+{
+    constexpr Vec2 newGame{120, 233}, book{305, 145}, tutorialClose{447, 67};
+    constexpr Rect highWindow{150, 95, 180, 65};
+    launch(TESK_BUILD_FOLDER "/tesk");
+    clickOutOf("scene.title", {newGame});
+    clickOutOf("scene.openingAnim", {book, tutorialClose});
+
+    const auto isSnowing = [&] {
+        const auto before = screen.pixels(highWindow);
+        std::this_thread::sleep_for(200ms);
+        return screen.pixels(highWindow) != before;
+    };
+    await("snow", isSnowing);
+    screen.focus(true);
+    screen.focus(false);
+    await("the save that a suspend makes", [this] {
+        std::ifstream file(data.path() + "/data");
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        return text.find("scene.escape.main_a_ue") != std::string::npos;
+    });
+    const auto still = screen.pixels(highWindow);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(screen.pixels(highWindow), still);
+
+    screen.focus(true);
+    await("snow once more", isSnowing);
     close();
 }
 
