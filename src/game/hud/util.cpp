@@ -16,10 +16,10 @@ bool Util::isScreenDisabled() const
 
 void Util::validateBlackOutScene(Scene arriving)
 {
-    if (isInTheFall(arriving))
+    // The curtain may be another's: the book's warp out of the fall draws it for the interlude to lift.
+    if (isInTheFall(arriving) || !blackOutTween)
         return;
-    if (blackOutTween)
-        blackOutTween->cancel();
+    blackOutTween->cancel();
     blackOutTween.reset();
     shared_.black_back2.hide();
 }

@@ -18,7 +18,7 @@ public:
     // Also true while the blocker is seen as a curtain, which takes every touch as well.
     bool isScreenDisabled() const;
 
-    // Stops the black-out and lifts its curtain, unless the arriving scene is one of the fall's.
+    // Stops a black-out that has begun and lifts its curtain, unless the arriving scene is one of the fall's.
     void validateBlackOutScene(Scene arriving);
 
     // Emptied by the guard alone, not by the tween's own end.
