@@ -31,7 +31,8 @@ std::string detectLanguage(const DeviceInfo& device)
 Str::Str(Resources& resources, const DeviceInfo& device, const std::optional<std::string>& stored)
     : resources_(resources), platform_(device.platform)
 {
-    setSelectLang(stored.value_or(detectLanguage(device)));
+    // A stored code of a language that the game lacks would leave every text empty, so it counts as none.
+    setSelectLang(stored && isLanguage(*stored) ? *stored : detectLanguage(device));
     setFont();
 }
 

@@ -17,7 +17,7 @@ public:
     // The font of every language but Chinese, and of the labels that are never translated.
     static constexpr const char* usualFont = "font/mplus-1m-regular.ttf";
 
-    // Selects the stored language, or without one the device's, and chooses its font.
+    // Selects the stored language, or without one of the 18 the device's, and chooses its font.
     Str(Resources& resources, const DeviceInfo& device, const std::optional<std::string>& stored);
     Str(const Str&) = delete;
 

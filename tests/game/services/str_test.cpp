@@ -57,9 +57,19 @@ TEST_F(TextLookup, AChangeOfLanguageReplacesEveryTextAndThenTheFont)
     EXPECT_EQ(str.style(12).font, "font/DroidSansFallback.ttf");
 }
 
-TEST_F(TextLookup, AStoredCodeCannotNameAFile)
+TEST_F(TextLookup, AStoredCodeOfNoLanguageCountsAsNone)
 {
-    EXPECT_EQ(Str(resources, {}, "../text/en").text("text_yes"), "");
+    const DeviceInfo german{.platform = android, .localeIdentifier = "de_AT", .language = "de"};
+    for (const char* stored : {"pl", "", "EN", "zh", "../text/en"})
+        EXPECT_EQ(Str(resources, german, stored).getSelectLang(), "de") << stored;
+    EXPECT_EQ(Str(resources, {}, "xx").text("text_yes"), "Yes");
+}
+
+TEST_F(TextLookup, ACodeCannotNameAFile)
+{
+    Str str(resources, {}, "en");
+    str.setSelectLang("../text/en");
+    EXPECT_EQ(str.text("text_yes"), "");
 }
 
 TEST_F(TextLookup, YesMeansYesInEitherOrder)
