@@ -16,8 +16,9 @@ bool isLanguage(std::string_view code)
 
 std::string detectLanguage(const DeviceInfo& device)
 {
-    // The language code alone does not tell the two Chinese scripts apart.
-    if (device.platform != PlatformName::desktop) {
+    // The language code alone does not tell the two Chinese scripts apart; a phone's own setting does. In
+    // the simulator, as on the desktop, the language code decides.
+    if (device.platform != PlatformName::desktop && !device.isSimulator) {
         const std::string& tag =
             device.platform == PlatformName::ios ? device.uiLanguage : device.localeIdentifier;
         if (tag.find("zh") != std::string::npos)

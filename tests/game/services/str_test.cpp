@@ -39,6 +39,9 @@ TEST_F(TextLookup, DetectsTheLanguageOfTheDevice)
         {{.platform = ios, .language = "ja", .uiLanguage = "zh-Hans"}, "zh_Hans"},
         {{.platform = ios, .localeIdentifier = "zh_Hans", .uiLanguage = "zh-Hant"}, "zh_Hant"},
         {{.platform = desktop, .localeIdentifier = "zh_Hans_CN", .language = "zh"}, "en"},
+        {{.platform = android, .isSimulator = true, .localeIdentifier = "zh_Hans_CN", .language = "zh"},
+         "en"},
+        {{.platform = ios, .isSimulator = true, .language = "ja", .uiLanguage = "zh-Hans"}, "ja"},
     };
     for (const auto& [device, language] : cases) {
         EXPECT_EQ(Str(resources, device, std::nullopt).getSelectLang(), language);
