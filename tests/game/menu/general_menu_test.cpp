@@ -52,6 +52,15 @@ TEST_F(GeneralMenu, ALanguageChangeRewordsTheGameSwapsTheSubButtonAndIsSaved)
     EXPECT_EQ(state("/record/setting/select_language"), "ja");
 }
 
+TEST_F(GeneralMenu, OfflineTheBoardButtonTakesNoChanceOfAnAdvert)
+{
+    playAt("main_b", "--offline --locale ja_JP");
+    Random& random = driver().desktop().engine.random;
+    Random untouched = random;
+    run("touch bbsBtn \n expect /alert/buttons [\"OK\"] \n alert 1 \n touch bbsBtn \n alert 1");
+    EXPECT_EQ(random.next(), untouched.next());
+}
+
 TEST_F(GeneralMenu, TheSwitchesSilenceMusicAndEffectsSeparately)
 {
     playAt("main_b");
