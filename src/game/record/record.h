@@ -66,9 +66,10 @@ public:
     Settings setting;
 
 private:
-    // The stored format has six, of which the lock uses four.
-    using BookDials = std::array<int, 6>;
-    static constexpr BookDials freshBookDials{1, 1, 1, 1, 1, 1};
+    // The stored list has six entries, of which the lock owns the first four. The game leaves the
+    // others as they were stored.
+    using BookDials = std::array<int, 4>;
+    static constexpr BookDials freshBookDials{1, 1, 1, 1};
 
     static std::size_t index(Flag flag) { return static_cast<std::size_t>(flag); }
     void readContent(Json& content);

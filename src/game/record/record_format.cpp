@@ -3,10 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tesk {
 namespace {
+
+constexpr std::array freshStoredDials{1, 1, 1, 1, 1, 1};
 
 // An empty table may be stored as an empty list.
 bool hasTable(Json& document, const char* key)
@@ -69,6 +73,21 @@ void write(Json& table, const char* key, const Json& value, const Json& whenAbse
         table[key] = value;
 }
 
+// The lock's dials go over the first entries of the stored list, which is made whole when it is not.
+void writeBookDials(Json& content, std::span<const int> dials)
+{
+    constexpr const char* key = "takara_angou_num";
+    if (!content.contains(key) && std::ranges::count(dials, 1) == std::ssize(dials))
+        return;
+    Json& stored = content[key];
+    if (!stored.is_array())
+        stored = Json::array();
+    for (std::size_t i = stored.size(); i < freshStoredDials.size(); ++i)
+        stored.push_back(freshStoredDials[i]);
+    for (std::size_t i = 0; i < dials.size(); ++i)
+        stored[i] = dials[i];
+}
+
 Settings readSettings(Json& table)
 {
     return {.isSESoundOn = typed(table, "isSESoundOn", &Json::is_boolean) == true,
@@ -96,7 +115,7 @@ Record::Record()
             set(flag, 0);
     stored_ = std::make_shared<const Json>(Json{
         {"appVersion", "1.0.0"},
-        {"content", {{"item", Json::array()}, {"takara_angou_num", freshBookDials}}},
+        {"content", {{"item", Json::array()}, {"takara_angou_num", freshStoredDials}}},
         {"setting", {{"isSESoundOn", true}, {"isBGMSoundOn", true}}},
     });
 }
@@ -168,7 +187,7 @@ void Record::writeContent(Json& content) const
             content[flagName(flag)] = *value;
 
     write(content, "item", items_, Json::array());
-    write(content, "takara_angou_num", bookDials_, freshBookDials);
+    writeBookDials(content, bookDials_);
     if (continueScene_)
         content["continue_scene"] = sceneName(*continueScene_);
 

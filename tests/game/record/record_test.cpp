@@ -93,6 +93,19 @@ TEST(Record, LetsNoImpossibleValueIntoPlay)
             << noRoom;
 }
 
+TEST(Record, TheBookLockWritesOnlyItsFourDials)
+{
+    Record record = withContent(R"({"takara_angou_num": [3, 4, 5, 6, 0, "x", 9]})");
+    EXPECT_EQ(record.bookDial(4), 6);
+    record.setBookDial(1, 26);
+    const Json kept = R"([26, 4, 5, 6, 0, "x", 9])"_json;
+    EXPECT_EQ(record.toJson()["content"]["takara_angou_num"], kept);
+    EXPECT_EQ(Record::parse(record.toText())->toJson()["content"]["takara_angou_num"], kept);
+
+    EXPECT_EQ(withContent(R"({"takara_angou_num": [27, 2]})").toJson()["content"]["takara_angou_num"],
+              "[1, 2, 1, 1, 1, 1]"_json);
+}
+
 TEST(Record, EditsTheFirstOccurrenceOfAnItemInPlace)
 {
     Record record = withContent(R"({"item": [8, 9, 8, 9]})");
