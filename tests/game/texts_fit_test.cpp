@@ -40,7 +40,7 @@ const std::vector<Box> boxes{
     {R"(help_00\d)", 3, 340, 72, 13, {{"th", 15}, {"de", 12}}},
     {"tutorial", 1, 380, 130, 15, {{"ja", 14}, {"th", 16}}},
     {"reward_table_view", 1, 300, oneLine, 16},
-    {R"(reward_hint_\w+)", 60, 384, 80, 15},
+    {R"(reward_hint_\w+)", 60, 400, 80, 15},
     {"privacyPolicy", 1, 408, 1024, 12},
     {"text_privacypolicy0", 1, 440, oneLine, 13, {}, true},
     {"text_privacypolicy1", 1, 440, 78, 11, {}, true},

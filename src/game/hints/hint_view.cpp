@@ -20,7 +20,7 @@ Node addHintView(Node parent, const std::string& hint, const Str& str, Sound& so
                                 centred({418, 100}, 50, 50), released(goBack)});
 
     view.addPicture("img/hint/" + hint + "_content.jpg", centred({W / 2, 95}, 228, 133));
-    constexpr double textWidth = 384; // clear of the lines that rule the frame
+    constexpr double textWidth = 400;
     view.addText(str.text("reward_hint_" + hint), str.style(15, textWidth, Align::centre), {W / 2, 204})
         .setFill(black);
 
