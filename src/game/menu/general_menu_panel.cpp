@@ -26,8 +26,7 @@ constexpr Color greyedLabel{0.6, 0.6, 0.6, 0.6};
 
 GeneralMenuPanel::GeneralMenuPanel(const MenuNeeds& needs)
     : game_(needs), sheet_(game_.shared.generalMenuPanelGrp, game_.clock, game_.util),
-      window_(sheet_.group.addGroup()),
-      modal_(sheet_.group, game_, [this](bool isShown) { closeButton_.show(!isShown); })
+      window_(sheet_.group.addGroup()), modal_(sheet_.group, game_)
 {
     addButton(game_.shared.generalMenuBtn,
               ImageButton{"generalMenuBtn", "img/UI/btn_home1.png", "img/UI/btn_home2.png",
@@ -35,8 +34,8 @@ GeneralMenuPanel::GeneralMenuPanel(const MenuNeeds& needs)
                           released(game_.withClick([this] { viewPanel(openY); }))});
 
     window_.addPicture("img/UI/modal_window1.png", centred(screenCentre, 420, 250));
-    closeButton_ = addCloseButton(window_, "menuClose", closeButtonAt, closeButtonSide,
-                                  game_.withClick([this] { hidePanel(); }));
+    addCloseButton(window_, "menuClose", closeButtonAt, closeButtonSide,
+                   game_.withClick([this] { hidePanel(); }));
     entries_ = window_.addGroup();
     setButtons();
 }

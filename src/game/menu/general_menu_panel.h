@@ -38,7 +38,6 @@ private:
     const MenuNeeds game_;
     SlidingSheet sheet_;
     Node window_, entries_;
-    Node closeButton_; // hidden under the modal window, beside whose own it would peek out
     MenuModal modal_;
     Node helpGroup_;
     std::optional<Help> help_;

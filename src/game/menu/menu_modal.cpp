@@ -7,8 +7,8 @@
 
 namespace tesk {
 
-MenuModal::MenuModal(Node panel, const MenuNeeds& game, std::function<void(bool)> onSlide)
-    : sheet_(panel.addGroup().hide(), game.clock, game.util), onSlide_(std::move(onSlide))
+MenuModal::MenuModal(Node panel, const MenuNeeds& game)
+    : sheet_(panel.addGroup().hide(), game.clock, game.util)
 {
     sheet_.group.addPicture("img/UI/modal_window1.png", centred(screenCentre, 400, 230));
     addCloseButton(sheet_.group, "modalClose", {410, 75}, 40, game.withClick([this] { hideModal(); }));
@@ -20,7 +20,6 @@ Node MenuModal::viewModal()
     isShown_ = true;
     content_.removeChildren();
     sheet_.group.show();
-    onSlide_(true);
     sheet_.slideIn(0);
     return content_;
 }
@@ -30,7 +29,6 @@ void MenuModal::hideModal()
     constexpr Ms slideOutTime = 700ms;
     if (!std::exchange(isShown_, false))
         return;
-    onSlide_(false);
     sheet_.slideOut(slideOutTime, [this] {
         content_.removeChildren();
         sheet_.group.hide();

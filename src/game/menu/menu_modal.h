@@ -9,8 +9,7 @@ struct MenuNeeds;
 
 class MenuModal {
 public:
-    // `onSlide` hears when the window sets out to come or to go.
-    MenuModal(Node panel, const MenuNeeds& game, std::function<void(bool isShown)> onSlide);
+    MenuModal(Node panel, const MenuNeeds& game);
 
     // Slides the window in, and returns the group to fill.
     Node viewModal();
@@ -19,7 +18,6 @@ public:
 
 private:
     SlidingSheet sheet_;
-    std::function<void(bool)> onSlide_;
     Node content_;
     bool isShown_ = false;
 };

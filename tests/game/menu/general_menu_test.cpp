@@ -39,7 +39,8 @@ TEST_F(GeneralMenu, ALanguageChangeRewordsTheGameSwapsTheSubButtonAndIsSaved)
     const auto isCross = [](const Json& picture) {
         return picture["path"] == "img/UI/btn_remove_002_4848.png";
     };
-    EXPECT_EQ(std::ranges::count_if(pictures, isCross), 1) << "the menu's own close button shows too";
+    EXPECT_EQ(std::ranges::count_if(pictures, isCross), 2) << "the menu's own close button stays drawn";
+    EXPECT_FALSE(canTouch("menuClose"));
     run("touch language_ja \n wait 1699 \n expect /blocked true \n wait 1 \n expect /blocked false");
     EXPECT_THAT(texts(), Contains("タイトルへ"));
     EXPECT_EQ(state("/selected"), 0);
