@@ -49,7 +49,9 @@ void main_a_door(const Room& room)
     const Condition barLying = barDown && room.notTaken(Item::ironbar);
     const Condition chained = !room.is(Flag::main_a_door_key);
     const Condition ajar = room.is(Flag::door_open_close);
-    const Condition onTheChain = ajar && !room.is(Flag::door_key_tyotto_tottabakari);
+    // The chain hangs free once the key has been used, even if the game was closed before the key's scene
+    // ended and said so.
+    const Condition onTheChain = ajar && chained;
     const Toggle pressed, swinging, wideOpen, leaving;
 
     const Fading halfOpen{swinging, {0ms, 350ms}, {0ms, 350ms}};
