@@ -4,6 +4,7 @@
 #include "desktop/graphics/masks.h"
 #include "desktop/options.h"
 #include "desktop/sound/mixer.h"
+#include "desktop/system/browser_return.h"
 #include "desktop/system/desktop_device.h"
 #include "desktop/system/desktop_meters.h"
 #include "desktop/system/files.h"
@@ -32,6 +33,7 @@ struct Desktop {
     Masks masks;
     Engine engine;
 
+    BrowserReturn browserReturn{engine};
     DesktopDevice device;
     StageDialogs dialogs;
     Mixer mixer;

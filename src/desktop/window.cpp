@@ -9,9 +9,6 @@
 namespace tesk {
 namespace {
 
-// How long a browser gets to take the focus before the game carries on as if it had come and gone.
-constexpr Ms browserPatience = 1500ms;
-
 constexpr Ms decodingPoll = 5ms;
 
 Ms realTime()
@@ -92,11 +89,7 @@ Surroundings Window::surroundings()
 
 bool Window::browse(const std::string& url)
 {
-    // The game waits behind its spinner for a resume, so one must come whatever becomes of the browser.
-    Engine& engine = desktop_.engine;
-    resumeWithoutBrowser_.cancel();
-    resumeWithoutBrowser_ =
-        engine.clock.after(browserPatience, [&engine] { engine.systemEvent(SystemEventType::resume); });
+    // The resume that follows comes from the desktop's BrowserReturn.
     if (SDL_OpenURL(url.c_str()) == 0)
         return true;
     log("Could not open {}: {}", url, SDL_GetError());
@@ -215,7 +208,6 @@ void Window::suspend()
     if (const auto at = std::exchange(finger_, std::nullopt))
         desktop_.engine.touch({TouchPhase::cancelled, *at});
     suspended_ = true;
-    resumeWithoutBrowser_.cancel();
     if (speaker_)
         speaker_->setPaused(true);
     desktop_.engine.systemEvent(SystemEventType::suspend);

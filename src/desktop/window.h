@@ -46,7 +46,6 @@ private:
     Ms epoch_{0};                      // the real time at which the game's clock would have read zero
     Ms nextFrame_{0};
     std::optional<Vec2> finger_;
-    Task resumeWithoutBrowser_;
     bool hasShown_ = false;
     bool suspended_ = false;
     bool closing_ = false;

@@ -29,11 +29,6 @@ void Session::run(const std::string& command)
 {
     record(command + "\n");
     sandbox_.run(command);
-    // The window sends a resume after every web address, whether or not a browser came up.
-    if (!driver().urls().empty()) {
-        driver().forgetEvents();
-        run("resume");
-    }
 }
 
 void Session::tap(Vec2 at, const std::string& what)
