@@ -8,8 +8,8 @@ void buildShaftPanel(const Room& room, Reached reached)
 {
     const bool fallen = reached == Reached::afterFall;
     const Condition unscrewed = room.allSet(Flag::ev_naka_screw1, 2);
-    const Condition keyInside =
-        fallen ? room.notTaken(Item::key3) && !room.is(Flag::item_key3_dammy) : room.notTaken(Item::key3);
+    // A key taken after the fall stays marked until a later fall ends, wherever the player goes meanwhile.
+    const Condition keyInside = room.notTaken(Item::key3) && !room.is(Flag::item_key3_dammy);
     const Toggle open;
 
     room.background("img/scene/ev_naka_hole.jpg");

@@ -1,6 +1,7 @@
 // After the fall, looking up at a landing that is out of reach. Seeing that starts the black-out.
 #include "game/hud/on_scene.h"
 #include "game/hud/util.h"
+#include "game/record/record.h"
 #include "game/rooms/rooms.h"
 #include "game/services/scenes.h"
 #include "game/services/sound.h"
@@ -10,9 +11,13 @@ namespace tesk::rooms {
 
 namespace {
 
-// Undoes all that was done at the panel since the jump.
+// Undoes what was done at the panel since the jump. The marks outlast a fall that was left by the menu or the
+// book, so the player may have gone on from there: only what can be undone without a loss is undone. A key
+// that went into the box's lock was had for good, and a screw goes back in only with the coin at hand to turn
+// it out again.
 void rollBack(const Room& room)
 {
+    const Record& record = room.services().record;
     const auto undo = [&](Flag mark) {
         const bool marked = room.get(mark) == 1;
         if (marked)
@@ -21,11 +26,16 @@ void rollBack(const Room& room)
     };
     if (undo(Flag::coin_dammy))
         room.hold(Item::coin);
-    if (undo(Flag::item_key3_dammy))
-        room.takeAway(Item::key3);
-    if (undo(Flag::ev_naka_screw1_dammy))
+    if (undo(Flag::item_key3_dammy)) {
+        if (record.holds(Item::key3))
+            room.takeAway(Item::key3);
+        else
+            room.set(Flag::item_key3);
+    }
+    const bool coinAtHand = record.holds(Item::coin);
+    if (undo(Flag::ev_naka_screw1_dammy) && coinAtHand)
         room.set(Flag::ev_naka_screw1, 0);
-    if (undo(Flag::ev_naka_screw2_dammy))
+    if (undo(Flag::ev_naka_screw2_dammy) && coinAtHand)
         room.set(Flag::ev_naka_screw2, 0);
 }
 
