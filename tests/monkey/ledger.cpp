@@ -98,12 +98,24 @@ void checkCombined(const Ledger& it)
         it.balance(Item::nankinjou, it.held(piece) + it.get(Flag::nankinjou_tukeru));
 }
 
-// What is done at the shaft's panel after the fall is marked, for the bad ending to undo.
+void checkNoneTwice(const Ledger& it)
+{
+    for (int number = 1; number <= itemCount; ++number)
+        if (it.held(itemNumbered(number).value()) > 1)
+            throw std::runtime_error(fmt::format("item {} is held twice", number));
+}
+
+// What is done at the shaft's panel after the fall is marked, for the bad ending to undo. However the fall
+// was left and taken up again, the key is had once at most, and until then the panel can still be opened.
 void checkShaftPanel(const Ledger& it)
 {
-    it.balance(Item::coin, it.count(Flag::ev_naka_screw1, 2) == 2);
-    it.compare(Item::key3, it.held(Item::key3) + it.get(Flag::ue_b_box_key),
-               it.found(Item::key3) + it.get(Flag::item_key3_dammy));
+    const bool unscrewed = it.count(Flag::ev_naka_screw1, 2) == 2;
+    it.balance(Item::coin, unscrewed);
+    const int key = it.held(Item::key3) + it.get(Flag::ue_b_box_key);
+    it.compare(Item::key3, key, it.found(Item::key3) + it.get(Flag::item_key3_dammy));
+    it.compare(Item::key3, key, std::min(key, 1));
+    if (!key && !unscrewed && !it.held(Item::coin) && it.found(Item::coin))
+        throw std::runtime_error("item 6 is out of reach behind the panel");
 }
 
 } // namespace
@@ -115,6 +127,7 @@ void checkItems(const Json& content)
     checkTools(ledger);
     checkCombined(ledger);
     checkShaftPanel(ledger);
+    checkNoneTwice(ledger);
 }
 
 } // namespace tesk::monkey

@@ -5,7 +5,7 @@
 
 namespace tesk::monkey {
 
-// Throws std::runtime_error when the record's `content` has lost or doubled an item.
+// Throws std::runtime_error when the record's `content` has lost, doubled or put out of reach an item.
 void checkItems(const Json& content);
 
 } // namespace tesk::monkey

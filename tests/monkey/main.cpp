@@ -28,8 +28,9 @@ constexpr int actionsPerDamagedGame = 40;
 constexpr int actionsPerRest = 40;
 constexpr unsigned secondsToHang = 200;
 
-void playFromSave(const Route& route, Random& random, std::FILE* script)
+void playFromSave(const std::vector<Route>& routes, Random& random, std::FILE* script)
 {
+    const Route& route = randomRoute(routes, random);
     const std::size_t step = randomStep(route, random);
     Session session({.options = randomOptions(random), .save = route[step].save}, script);
     Player player(session, random, route, step);
@@ -43,8 +44,9 @@ void playFromSave(const Route& route, Random& random, std::FILE* script)
 }
 
 // Flags that contradict each other may well lose an item or a way out, so less is asked of these games.
-void playFromDamagedFiles(const Route& route, Random& random, std::FILE* script)
+void playFromDamagedFiles(const std::vector<Route>& routes, Random& random, std::FILE* script)
 {
+    const Route& route = randomRoute(routes, random);
     const std::size_t step = randomStep(route, random);
     const Json good{{"content", Json::parse(route[step].save)},
                     {"setting", {{"isSESoundOn", true}, {"isBGMSoundOn", true}, {"select_language", "en"}}}};
@@ -76,13 +78,14 @@ void playFromDamagedFiles(const Route& route, Random& random, std::FILE* script)
 // Each game has a seed of its own, so that any of them can be played again alone.
 void play(const Plan& plan, std::FILE* script)
 {
-    const Route route = recordRoute(TESK_WHOLE_GAME);
+    // The whole game leaves the fall only by its dark; the other playthrough leaves it by every other way.
+    const std::vector<Route> routes{recordRoute(TESK_WHOLE_GAME), recordRoute(TESK_WAYS_OUT_OF_THE_FALL)};
     std::uint64_t seed = plan.seed;
     for (long done = 0; done < plan.actions; done += plan.damage ? actionsPerDamagedGame : actionsPerGame) {
         log("game with seed {}", seed);
         alarm(secondsToHang);
         Random random(seed++);
-        (plan.damage ? playFromDamagedFiles : playFromSave)(route, random, script);
+        (plan.damage ? playFromDamagedFiles : playFromSave)(routes, random, script);
     }
 }
 

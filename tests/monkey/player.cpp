@@ -23,6 +23,20 @@ std::string randomOptions(Random& random)
     return options + oneOf(oddities, random);
 }
 
+const Route& randomRoute(const std::vector<Route>& routes, Random& random)
+{
+    std::size_t steps = 0;
+    for (const Route& route : routes)
+        steps += route.size();
+    auto lot = std::size_t(random.whole(0, int(steps) - 1));
+    for (const Route& route : routes) {
+        if (lot < route.size())
+            return route;
+        lot -= route.size();
+    }
+    return routes.back();
+}
+
 std::size_t randomStep(const Route& route, Random& random)
 {
     std::map<std::string, std::vector<std::size_t>> stepsByScene;
@@ -139,8 +153,12 @@ void Player::openBook()
         return;
     for (const std::string& target : {iconOf(book), iconOf(book), std::string("book")})
         session_.touch(target);
-    if (chance(0.5))
-        session_.touch("page1Slot");
+    // Either page on either slot, or none: each of the book's ways out.
+    const int page = itemNumber(chance(0.5) ? Item::page1 : Item::page2);
+    if (chance(0.5) && session_.driver().state("/selected") != page && session_.reachIcon(page))
+        session_.touch(iconOf(page));
+    if (chance(0.7))
+        session_.touch(chance(0.5) ? "page1Slot" : "page2Slot");
 }
 
 void Player::openMenu()

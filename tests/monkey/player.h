@@ -17,6 +17,9 @@ const auto& oneOf(const List& list, Random& random)
 // Any platform, advert mode, network, locale and screen.
 std::string randomOptions(Random& random);
 
+// A longer playthrough has more saves to start from, and its share of the games.
+const Route& randomRoute(const std::vector<Route>& routes, Random& random);
+
 // Every scene is as likely as any other, so the animations and the endings get their share.
 std::size_t randomStep(const Route& route, Random& random);
 

@@ -1,4 +1,4 @@
-// The playthrough of the whole game, as a source of saves to start from and of moves that lead somewhere.
+// A playthrough, as a source of saves to start from and of moves that lead somewhere.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ struct Step {
 
 using Route = std::vector<Step>;
 
-// Plays the script once.
+// Plays the script once, from the save in its header.
 Route recordRoute(const std::string& scriptPath);
 
 } // namespace tesk::monkey
