@@ -2,7 +2,7 @@
 
 from mathutils import Vector
 
-from kit import lights, shapes as s, stage
+from kit import lights, materials as m, shapes as s, stage
 from kit.camera import Camera
 from kit.view import view
 from props import items
@@ -73,6 +73,19 @@ ue_c_hole.overlay("scene/ue_c_hole2.jpg", (172.5, 73, 116.5, 139.5), bar=True)
 ue_c_hole.hotspots(put_in=(210, 60, 100, 100), take_back=(180, 60, 130, 150))
 
 
+def _shade():
+    """From the cabin the block keeps to the shade of the landing's corner: it is reached from the landing.
+
+    An unseen screen stands between it and the far lamp of the passing landings, which shines from there.
+    """
+    x, y, z = shaft.STOP_HOLE
+    towards_the_light = Vector((-8, -23, 18)).normalized()
+    at = Vector((-x, -main_room.WIDTH - y, z)) + towards_the_light * 0.32
+    screen = s.box((0.46, 0.3, 0.5), m.plain("#000000"), at=at)
+    for member in stage.family(screen):
+        member.visible_camera = member.visible_glossy = member.visible_diffuse = False
+
+
 @view(canvas=passing.CANVAS)
 def ev_ue(opened=False, outside=True):
     attic.room("A", openings={"C": [elevator.OPENING]})
@@ -80,6 +93,7 @@ def ev_ue(opened=False, outside=True):
     passing.landing(-main_room.WIDTH, passing.OPEN_ANGLE * opened, aside=-0.7)
     block = s.group(shaft.stop_block(), at=(0, -main_room.WIDTH, 0), turn=(0, 0, 180))
     stage.tag(block, "surround")
+    _shade()
     s.group(attic_a.furniture(), attic_a.beyond_the_window() if outside else attic_a.window_hole())
 
 
