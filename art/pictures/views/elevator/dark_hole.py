@@ -11,6 +11,7 @@ from props import brickwork, ironwork, items
 
 HALF_WIDTH, REACH, HEIGHT = 0.66, 0.75, 0.42
 KEY = (65, 105, 36, 27)
+BOARD = ((106, 134), (213, 120))  # from beside the ledge to the left rim of the first light
 
 
 def _culvert():
@@ -68,6 +69,15 @@ def _web(context):
     context.stroke()
 
 
+def _board(camera):
+    """A pale board runs from the key's ledge into the rim of the match's first light: it leads the eye."""
+    ends = [camera.hit(point, z=0) for point in BOARD]
+    middle, run = (ends[0] + ends[1]) / 2, ends[1] - ends[0]
+    angle = math.degrees(math.atan2(run.y, run.x))
+    wood = m.wood("#54473a", "#a08c6c", 0.6, rough=0.7, wear=0.4)
+    s.box((run.length, 0.09, 0.022), wood, 0.004, at=(middle.x, middle.y, 0.011), turn=(0, 0, angle))
+
+
 @view
 def main_c_ev_hole(lit=False, key=False):
     camera = Camera((0, -0.72, 0.46), (0, 0.1, 0.03), lens=22, centre=(240, 150))
@@ -77,6 +87,7 @@ def main_c_ev_hole(lit=False, key=False):
     s.decal(0.3, 0.3, _web, at=(HALF_WIDTH - 0.15, 0.2, HEIGHT - 0.15))
     ledge = camera.hit((83, 122), z=0.06)
     s.box((0.2, 0.13, 0.06), m.stone("#4a4944"), 0.008, at=(ledge.x, ledge.y, 0.03), turn=(0, 0, 12))
+    _board(camera)
     if key:
         stage.tag(camera.fit(items.item(39, turn=(-28, 14, 24)), (66, 112, 34, 19), z=0.085), "key")
         # Copper is lost among bricks unless it catches the light.
