@@ -27,6 +27,32 @@ double millisecondsOf(const Action& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// What a frame or a move did beyond drawing what was ready: only what it did at all, so that it reads short.
+Json workOf(const DrawCounts& c)
+{
+    Json work = Json::object();
+    const auto add = [&](const char* key, auto value) {
+        if (value != 0)
+            work[key] = value;
+    };
+    add("decodesWaitedFor", c.decodesWaitedFor);
+    add("msWaited", c.msWaited);
+    add("decodesAhead", c.decodesAhead);
+    add("rereads", c.rereads);
+    add("halvings", c.halvings);
+    add("uploads", c.uploads);
+    add("uploadBytes", c.uploadBytes);
+    add("texts", c.texts);
+    add("shapes", c.shapes);
+    add("maskedPieces", c.maskedPieces);
+    add("evictions", c.evictions);
+    add("quads", c.quads);
+    add("pixelsCovered", c.pixelsCovered);
+    if (!c.stalls.empty())
+        work["stalls"] = c.stalls;
+    return work;
+}
+
 std::string shortName(const std::string& scene)
 {
     return scene.substr(scene.rfind('.') + 1);
@@ -75,31 +101,39 @@ struct Screen {
 
 class ShownGame {
 public:
-    // Draws as the window does: only what differs from the frame on show.
+    // Draws as the window does: only what differs from the frame on show. `cost` tells how it went.
     bool draw()
     {
-        Stage::Frame frame = engine.nextFrame();
+        const DrawCounts before = renderer_.counts();
+        Stage::Frame frame;
+        cost = {{"list", millisecondsOf([&] { frame = engine.nextFrame(); })}};
         animated = frame.animated;
         if (frame.items == shown_)
             return false;
-        renderer_.draw(frame.items);
-        screen_.finish();
+        cost["draw"] = millisecondsOf([&] { renderer_.draw(frame.items); });
+        cost["shown"] = millisecondsOf([&] { screen_.finish(); });
+        cost["items"] = frame.items.size();
+        cost.update(workOf(renderer_.counts() - before));
         shown_ = std::move(frame.items);
         return true;
     }
 
-    // Time in which the window would wait, cut short once nothing more would be decoded in it.
+    // Time in which the window would wait, cut short once nothing more would be decoded in it. What was made
+    // ready in it goes into `cost`.
     void idle(Ms time)
     {
+        const DrawCounts before = renderer_.counts();
         const auto end = std::chrono::steady_clock::now() + time;
         while (renderer_.prepare(engine.stage.upcoming) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(5ms);
+        prepared = workOf(renderer_.counts() - before);
     }
 
     TemporaryFolder saves;
     Driver driver{Options{.dataDir = saves.path()}};
     Engine& engine = driver.desktop().engine;
     bool animated = false;
+    Json cost, prepared;
 
 private:
     Screen screen_;
@@ -114,15 +148,29 @@ Json playThrough(const std::string& script)
 {
     ShownGame game;
     Json moves = Json::array(), frames = Json::object();
+    std::string scene;
+    Ms sceneStart{0};
+    const auto noteScene = [&] {
+        if (game.engine.scenes.current() != scene) {
+            scene = game.engine.scenes.current();
+            sceneStart = game.engine.clock.now();
+        }
+    };
     const auto runFrames = [&](const std::function<bool()>& goOn) {
         while (goOn()) {
             bool drawn = false;
+            double gameMs = 0;
             const double ms = millisecondsOf([&] {
-                game.driver.wait(frameTime);
+                gameMs = millisecondsOf([&] { game.driver.wait(frameTime); });
                 drawn = game.draw();
             });
-            if (drawn && !game.engine.scenes.current().empty())
-                frames[shortName(game.engine.scenes.current())].push_back(ms);
+            noteScene();
+            if (drawn && !scene.empty()) {
+                Json frame = {
+                    {"ms", ms}, {"game", gameMs}, {"into", (game.engine.clock.now() - sceneStart).count()}};
+                frame.update(game.cost);
+                frames[shortName(scene)].push_back(frame);
+            }
             game.idle(frameTime - Ms(long(ms)));
         }
     };
@@ -130,7 +178,7 @@ Json playThrough(const std::string& script)
     std::ifstream lines(script);
     std::set<std::string> watched;
     for (std::string line; std::getline(lines, line);) {
-        const std::string scene = game.engine.scenes.current();
+        noteScene();
         if (line == "settle") {
             runFrames([&] { return !game.driver.isInputFree(); });
         } else if (line.starts_with("wait ")) {
@@ -142,12 +190,16 @@ Json playThrough(const std::string& script)
                 game.driver.run(command);
                 game.draw();
             });
-            if (game.engine.scenes.current() != scene)
-                moves.push_back({{"name", shortName(scene) + " > " + shortName(game.engine.scenes.current())},
-                                 {"ms", ms},
-                                 {"pictures", game.driver.state("/pictures")}});
+            if (game.engine.scenes.current() != scene) {
+                Json move = {{"name", shortName(scene) + " > " + shortName(game.engine.scenes.current())},
+                             {"ms", ms},
+                             {"pictures", game.driver.state("/pictures")}};
+                move.update(game.cost);
+                moves.push_back(move);
+            }
         }
         game.idle(pauseBetweenTaps);
+        noteScene();
         // Snow, steam and fire go on while the script does not wait, so each gets a second of its own.
         if (game.animated && game.driver.isInputFree() && watched.insert(game.engine.scenes.current()).second)
             runFrames([count = 0]() mutable { return count++ < framesPerSecond; });

@@ -2,7 +2,9 @@
 //
 //   tesk-bench [SCENE_CHANGES]      it needs a display of at least 1440 x 960; tools/run-bench brings its own
 #include "bench/measures.h"
+#include "desktop/options.h"
 #include "desktop/run_main.h"
+#include "engine/time.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,15 +55,63 @@ void printHeading(const char* title)
     fmt::print("\n{:<50}{:>6}{:>9}{:>9}{:>9}\n", title, "count", "median", "95 %", "worst");
 }
 
-// The scenes that do worst at that quantile.
-void printSlowest(const std::map<std::string, Times>& byScene, double share)
+Times timesOf(const Json& measured)
+{
+    Times times;
+    for (const Json& one : measured)
+        times.push_back(one["ms"]);
+    return times;
+}
+
+// Where the time of a frame or a move went, and what it did besides drawing what was ready.
+void printWork(const Json& measured)
+{
+    const auto number = [&](const char* key) { return measured.value(key, 0.0); };
+    const double screenPixels = double(Options::usualSize.width) * Options::usualSize.height;
+    std::string line;
+    if (measured.contains("into"))
+        line = fmt::format("{:.1f} s in: ", measured["into"].get<double>() / 1000);
+    line +=
+        fmt::format("game {:.1f}, list {:.1f}, draw {:.1f}, shown {:.1f} ms; {} items, {} quads over {:.1f} "
+                    "screens",
+                    number("game"), number("list"), number("draw"), number("shown"), number("items"),
+                    number("quads"), number("pixelsCovered") / screenPixels);
+    const auto add = [&](const char* key, const char* what) {
+        if (const double count = number(key); count != 0)
+            line += fmt::format(", {} {}", count, what);
+    };
+    if (const double waited = number("decodesWaitedFor"); waited != 0)
+        line += fmt::format(", {} decodes waited for ({:.1f} ms)", waited, number("msWaited"));
+    add("decodesAhead", "decoded ahead");
+    add("rereads", "pictures read again");
+    add("halvings", "halvings");
+    if (const double uploads = number("uploads"); uploads != 0)
+        line += fmt::format(", {} uploads ({:.1f} MB)", uploads, number("uploadBytes") / 1e6);
+    add("texts", "texts laid out");
+    add("shapes", "shapes");
+    add("maskedPieces", "masked pieces");
+    add("evictions", "evictions");
+    fmt::print("        {}\n", line);
+    for (const Json& file : measured.value("stalls", Json::array())) {
+        const std::string path = file;
+        const auto resource = path.find("img/");
+        fmt::print("          waited for {}\n", path.substr(resource == std::string::npos ? 0 : resource));
+    }
+}
+
+// The scenes, or moves, that do worst at that quantile, each with its worst.
+void printSlowest(const std::map<std::string, Json>& byName, double share)
 {
     constexpr std::size_t rows = 8;
-    std::vector<std::pair<std::string, Times>> ranked(byScene.begin(), byScene.end());
-    std::ranges::sort(ranked, std::greater(), [&](const auto& row) { return quantile(row.second, share); });
+    std::vector<std::pair<std::string, Json>> ranked(byName.begin(), byName.end());
+    std::ranges::sort(ranked, std::greater(),
+                      [&](const auto& row) { return quantile(timesOf(row.second), share); });
     ranked.resize(std::min(rows, ranked.size()));
-    for (const auto& [scene, times] : ranked)
-        printTimes("  " + scene, times);
+    for (const auto& [name, measured] : ranked) {
+        printTimes("  " + name, timesOf(measured));
+        printWork(
+            *std::ranges::max_element(measured, {}, [](const Json& one) { return one["ms"].get<double>(); }));
+    }
 }
 
 void run(const std::vector<std::string>& arguments)
@@ -74,22 +124,24 @@ void run(const std::vector<std::string>& arguments)
     const Json game = inOwnProcess([] { return playThrough(TESK_WHOLE_GAME); });
     const Json bare = inOwnProcess([&] { return bareLoop(game["moves"]); });
 
-    Times moves, frames;
-    std::map<std::string, Times> byName;
-    for (const Json& move : game["moves"]) {
-        moves.push_back(move["ms"]);
-        byName[move["name"]].push_back(move["ms"]);
-    }
+    std::map<std::string, Json> movesByName, framesByScene;
+    for (const Json& move : game["moves"])
+        movesByName[move["name"]].push_back(move);
     printHeading("Tap to the next scene, ms");
     printTimes("bare SDL loop", bare["ms"]);
-    printTimes("Tesk", moves);
-    printSlowest(byName, 1);
+    printTimes("Tesk", timesOf(game["moves"]));
+    printSlowest(movesByName, 1);
 
-    for (const Json& times : game["frames"])
-        frames.insert(frames.end(), times.begin(), times.end());
+    Times frames;
+    for (const auto& [scene, measured] : game["frames"].items()) {
+        framesByScene[scene] = measured;
+        std::ranges::copy(timesOf(measured), std::back_inserter(frames));
+    }
     printHeading("A frame of animation, ms");
     printTimes("all", frames);
-    printSlowest(game["frames"], 0.95);
+    const auto late = std::ranges::count_if(frames, [](double ms) { return ms > double(frameTime.count()); });
+    fmt::print("  {:<48}{:>6}\n", fmt::format("longer than a frame, {} ms", frameTime.count()), late);
+    printSlowest(framesByScene, 1);
 
     printHeading("Launch to the splash, ms");
     printTimes("bare SDL", launchTime("/proc/self/exe")["ms"]);

@@ -92,6 +92,7 @@ void Renderer::draw(const DisplayList& list)
     SDL_GetRendererOutputSize(target_, &screen.width, &screen.height);
     view_ = letterbox(screen);
     cache_.beginFrame();
+    cache_.counts.stalls.clear();
 
     std::span<const DrawItem> items = list;
     const auto cover =
@@ -135,8 +136,10 @@ bool Renderer::prepare(const std::vector<std::string>& paths)
     // One texture a call, so that the caller can see to its events in between.
     const auto done = std::ranges::find_if(decoding_, [](const auto& job) { return isReady(job.second); });
     if (done != decoding_.end()) {
+        ++cache_.counts.decodesAhead;
         if (Mipmap& mipmap = finishDecoding(done->first); !mipmap.empty())
-            mipmap.texture(target_, mipmap.levelFor(mipmap.size() * (view_.a / pixelsPerUnit)));
+            mipmap.texture(target_, mipmap.levelFor(mipmap.size() * (view_.a / pixelsPerUnit)),
+                           cache_.counts);
         if (!cache_.trim())
             waiting_.clear();
     }
@@ -166,9 +169,15 @@ void Renderer::decodeMissingPictures(std::span<const DrawItem> items)
     for (const DrawItem& item : items)
         if (const std::string* path = pictureOf(item))
             startDecoding(*path);
+    const auto start = std::chrono::steady_clock::now();
     for (const DrawItem& item : items)
-        if (const std::string* path = pictureOf(item); path && decoding_.contains(*path))
+        if (const std::string* path = pictureOf(item); path && decoding_.contains(*path)) {
             finishDecoding(*path);
+            ++cache_.counts.decodesWaitedFor;
+            cache_.counts.stalls.push_back(*path);
+        }
+    cache_.counts.msWaited +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::draw(const DrawItem& item, const PictureDraw& picture)
@@ -195,8 +204,10 @@ void Renderer::draw(const DrawItem& item, const ShapeDraw& shape)
     const double radius = shape.cornerRadius * scale;
     const std::string key = fmt::format("shape {} {} {:.1f}", size.w, size.h, radius);
     auto* entry = cache_.find(key);
-    if (!entry)
+    if (!entry) {
         entry = &cache_.insert(key, Mipmap(Image::roundedRect(size.w, size.h, radius)));
+        ++cache_.counts.shapes;
+    }
 
     const Rect withClearRim{-1.0 / size.w, -1.0 / size.h, 1 + 2.0 / size.w, 1 + 2.0 / size.h};
     drawImage(entry->mipmap, {onto(item.box).bounds(withClearRim), toScreen, item.color}, item.mask);
@@ -219,6 +230,7 @@ void Renderer::draw(const DrawItem& item, const TextDraw& text)
     if (!entry) {
         auto raster = typesetter_.rasterise(text.text, style, scale);
         entry = &cache_.insert(key, Mipmap(std::move(raster.image)), raster.box);
+        ++cache_.counts.texts;
     }
     const Rect box{item.box.left + entry->box.left, item.box.top + entry->box.top, entry->box.width,
                    entry->box.height};
@@ -249,9 +261,9 @@ void Renderer::drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<M
     const int level = mipmap.levelFor(wholeImage);
     const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (mask)
-        return drawMasked(mipmap.image(level), quad, *mask, blend);
+        return drawMasked(mipmap.image(level, cache_.counts), quad, *mask, blend);
 
-    SDL_Texture* texture = mipmap.texture(target_, level);
+    SDL_Texture* texture = mipmap.texture(target_, level, cache_.counts);
     const bool covers = mipmap.opaque() && quad.color.a >= 1 && !additive && isUpright(quad.toScreen);
     SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : blend);
     drawQuad(texture, quad);
@@ -280,6 +292,9 @@ void Renderer::drawMasked(const Image& image, Quad quad, const MaskDraw& mask, S
                 std::uint8_t(pixel.a * light.lightAt(imageToMask({cut.x + x + 0.5, cut.y + y + 0.5})) + 0.5);
         }
     const sdl::Texture texture = makeTexture(target_, piece);
+    ++cache_.counts.maskedPieces;
+    ++cache_.counts.uploads;
+    cache_.counts.uploadBytes += piece.pixels.size() * sizeof(Pixel);
     SDL_SetTextureBlendMode(texture.get(), blend);
     quad.box = imageToBox.bounds({double(cut.x), double(cut.y), double(cut.w), double(cut.h)});
     quad.source = {0, 0, 1, 1};
@@ -290,6 +305,10 @@ void Renderer::drawMasked(const Image& image, Quad quad, const MaskDraw& mask, S
 // is that a turned object inside an unevenly scaled group is not sheared.
 void Renderer::drawQuad(SDL_Texture* texture, const Quad& quad)
 {
+    const Vec2 covered = stretchOf(quad.toScreen * onto(quad.box));
+    ++cache_.counts.quads;
+    cache_.counts.pixelsCovered += covered.x * covered.y;
+
     const SDL_Color color = toSdl(quad.color);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);

@@ -28,6 +28,8 @@ public:
     void forgetTextures() { cache_.clear(); }
     // The textures, with the decoded images that they are made from.
     std::size_t textureBytes() const { return cache_.bytes(); }
+    // All that it has done since it was made.
+    const DrawCounts& counts() const { return cache_.counts; }
 
 private:
     // An image, or a cut of it, on its way to the screen.

@@ -28,19 +28,26 @@ int Mipmap::levelFor(Vec2 pixels) const
     return level;
 }
 
-const Image& Mipmap::image(int level)
+const Image& Mipmap::image(int level, DrawCounts& counts)
 {
-    if (!images_.contains(level))
-        images_[level] = level == 0 ? Image::load(file_) : image(level - 1).halved();
+    if (!images_.contains(level)) {
+        ++(level == 0 ? counts.rereads : counts.halvings);
+        if (level == 0)
+            counts.stalls.push_back(file_);
+        images_[level] = level == 0 ? Image::load(file_) : image(level - 1, counts).halved();
+    }
     return images_[level];
 }
 
-SDL_Texture* Mipmap::texture(SDL_Renderer* renderer, int level)
+SDL_Texture* Mipmap::texture(SDL_Renderer* renderer, int level, DrawCounts& counts)
 {
     constexpr double largePixels = 512 * 512;
     if (!textures_.contains(level)) {
-        textures_[level] = makeTexture(renderer, image(level));
-        textureBytes_ += image(level).pixels.size() * sizeof(Pixel);
+        const Image& pixels = image(level, counts);
+        textures_[level] = makeTexture(renderer, pixels);
+        textureBytes_ += pixels.pixels.size() * sizeof(Pixel);
+        ++counts.uploads;
+        counts.uploadBytes += pixels.pixels.size() * sizeof(Pixel);
         if (!file_.empty() && size_.x * size_.y > largePixels)
             images_.clear();
     }
@@ -87,6 +94,7 @@ bool TextureCache::trim()
             return false;
         total -= oldest->second.mipmap.bytes();
         entries_.erase(oldest);
+        ++counts.evictions;
     }
     return true;
 }

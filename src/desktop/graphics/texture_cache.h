@@ -4,10 +4,49 @@
 #include "desktop/graphics/sdl.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace tesk {
 
 sdl::Texture makeTexture(SDL_Renderer* renderer, const Image& image);
+
+// The work that drawing has done so far, so that a slow frame can say what it was slow with.
+struct DrawCounts {
+    int decodesWaitedFor = 0; // pictures that a frame had to wait for
+    double msWaited = 0;
+    int decodesAhead = 0; // pictures that were ready before any frame asked for them
+    int rereads = 0;      // large pictures read again from their files, to make a smaller copy
+    int halvings = 0;
+    int uploads = 0;
+    std::size_t uploadBytes = 0;
+    int texts = 0; // laid out and rasterised
+    int shapes = 0;
+    int maskedPieces = 0;
+    int evictions = 0;
+    int quads = 0;
+    double pixelsCovered = 0; // by all the quads together
+    // Not a sum but the files that the last frame decoded or read again itself, and waited for.
+    std::vector<std::string> stalls;
+
+    friend DrawCounts operator-(DrawCounts a, const DrawCounts& b)
+    {
+        return {a.decodesWaitedFor - b.decodesWaitedFor,
+                a.msWaited - b.msWaited,
+                a.decodesAhead - b.decodesAhead,
+                a.rereads - b.rereads,
+                a.halvings - b.halvings,
+                a.uploads - b.uploads,
+                a.uploadBytes - b.uploadBytes,
+                a.texts - b.texts,
+                a.shapes - b.shapes,
+                a.maskedPieces - b.maskedPieces,
+                a.evictions - b.evictions,
+                a.quads - b.quads,
+                a.pixelsCovered - b.pixelsCovered,
+                std::move(a.stalls)};
+    }
+};
 
 // An image with copies at half its size, a quarter and so on, each made when it is first needed.
 // A filter that shrinks by more than half skips pixels, and fine lines would shimmer.
@@ -21,8 +60,8 @@ public:
     Vec2 size() const { return size_; }
     // The smallest copy that is no smaller than `pixels`. Level 0 is the image itself.
     int levelFor(Vec2 pixels) const;
-    const Image& image(int level);
-    SDL_Texture* texture(SDL_Renderer* renderer, int level);
+    const Image& image(int level, DrawCounts& counts);
+    SDL_Texture* texture(SDL_Renderer* renderer, int level, DrawCounts& counts);
     std::size_t bytes() const;
 
 private:
@@ -52,6 +91,8 @@ public:
     bool trim();
     std::size_t bytes() const;
     void clear() { entries_.clear(); }
+
+    DrawCounts counts;
 
 private:
     std::size_t budget_;
