@@ -5,6 +5,7 @@
 #include "game/services/str.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 #include <nlohmann/json.hpp>
 
 #include <map>
@@ -128,6 +129,20 @@ TEST_P(TextsFit, NoTextIsLeftInEnglish)
         const bool mayMatch = key == "gmp_credit_title" || sameAsEnglish.contains({language, key});
         EXPECT_TRUE(mayMatch || str.text(key) != english.text(key)) << key << ": " << str.text(key);
     }
+}
+
+// An item's name stands alone, as the title of its close-up and of the panel that shows it taken, so it
+// begins with a capital wherever the script has one. English keeps the lower-case names it has always shown.
+TEST_P(TextsFit, ItemNamesBeginWithACapital)
+{
+    if (language == "en")
+        GTEST_SKIP();
+    const std::regex itemName(R"(item\d+)");
+    for (const std::string& key : keysOf(language))
+        if (std::regex_match(key, itemName)) {
+            const std::string name = str.text(key);
+            EXPECT_FALSE(g_unichar_islower(g_utf8_get_char(name.c_str()))) << key << ": " << name;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, testing::ValuesIn(Str::getAllLanguageTypes()),
