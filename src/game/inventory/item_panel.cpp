@@ -77,6 +77,7 @@ void ItemPanel::load(Item toSelect)
     lines_[currentLine_].setY(raisedY);
 }
 
+// Nothing cancels this slide, and the button waits for it to end.
 void ItemPanel::hide()
 {
     slide_.cancel();
@@ -175,10 +176,17 @@ void ItemPanel::toggle()
     if (isSliding_)
         return;
     sound_.play(Se::itempanel_sound);
-    if (isOpen_)
-        hide();
-    else
-        show();
+    if (!isOpen_)
+        return show();
+
+    // Unlike `hide`, the button's own closing gives way to a `show`.
+    slide_.cancel();
+    isSliding_ = true;
+    putAway();
+    slide_ = slide(stack_, closedY, [this] {
+        isSliding_ = false;
+        isOpen_ = false;
+    });
 }
 
 void ItemPanel::putAway()

@@ -148,6 +148,19 @@ TEST_F(InventoryTest, AChangeToTheBarDuringALineSwitchLeavesItUsable)
     EXPECT_EQ(state("/selected"), 7);
 }
 
+TEST_F(InventoryTest, TheBarOpenedWhileItsButtonClosesItStaysOpenAndTheButtonWaits)
+{
+    launch({.save = R"({"item": [11], "ue_c_hole": 1, "continue_scene": "scene.escape.ue_c_hole"})"});
+    run("settle \n touch continue \n settle \n touch showItemBtn \n wait 200");
+    takeSounds();
+    run("touch showItemBtn \n wait 100 \n touch bar \n wait 150 \n touch showItemBtn");
+    EXPECT_EQ(takeSounds(), (Names{"itempanel_sound", "ironbar_sasu_sound"})) << "the last tap waits";
+    run("wait 50");
+    EXPECT_TRUE(canTouch("icon27"));
+    run("touch showItemBtn \n wait 200");
+    EXPECT_FALSE(canTouch("icon27"));
+}
+
 TEST_F(InventoryTest, AStepThatOutlivesItsCloseUpChangesNothingInTheNext)
 {
     const struct {
