@@ -18,7 +18,7 @@ public:
         const SharedObjects& shared;
         Scenes& scenes;
         Util& util;
-        // Hides the arrows, the menu button, the sub button and the banner.
+        // Hides the menu button, the sub button and the banner.
         Action hideOtherControls;
     };
 

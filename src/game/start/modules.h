@@ -66,7 +66,6 @@ struct Modules {
     Util util{shared};
     CloseUp closeUp{clock, record, sound, str, itemPanel, focusItem};
     FocusItemContent focusItemContent{closeUp, {shared, scenes, util, [this] {
-                                                    onScene.arrow.hide();
                                                     generalMenuPanel.hideGeneralMenuBtn();
                                                     subButton.hide();
                                                     pubmesh.hideBanner();

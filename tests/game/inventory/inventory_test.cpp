@@ -53,12 +53,13 @@ protected:
         EXPECT_EQ(state("/scene"), "scene.escape.main_b");
         EXPECT_FALSE(canTouch("itemBackdrop"));
         EXPECT_FALSE(shows("img/UI/item_btn1.png"));
-        EXPECT_FALSE(shows("img/UI/arrowLeft.png"));
+        EXPECT_TRUE(shows("img/UI/arrowLeft.png")) << "the room takes its arrows away as it is left";
         EXPECT_FALSE(shows("img/itemPanel/peke_w_5050.png"));
 
         run("wait 1");
         EXPECT_EQ(state("/scene"), scene);
         EXPECT_EQ(state("/focus"), 0);
+        EXPECT_FALSE(shows("img/UI/arrowLeft.png"));
     }
 };
 
