@@ -61,9 +61,10 @@ public:
     void showRewardedVideo();
 
 protected:
-    // The two steps in which the older facade differs.
+    // The steps in which the older facade differs.
     virtual void requestInterstitial(Placement placement);
     virtual void onInterstitialEvent(const AdvertEvent& event);
+    virtual void onVideoEvent(AdvertPhase phase);
 
     // Unless the advert is displayed within `patience`, the game goes on without it.
     void presentInterstitial(Placement placement, std::optional<Ms> patience);
@@ -72,7 +73,6 @@ protected:
     Needs game_;
 
 private:
-    void onVideoEvent(AdvertPhase phase);
     void continueOnce();
     void endVideo();
     void run(AdvertCallback slot);

@@ -37,4 +37,10 @@ void PubmeshOld::onInterstitialEvent(const AdvertEvent& event)
         game_.sound.BGMPlay();
 }
 
+void PubmeshOld::onVideoEvent(AdvertPhase phase)
+{
+    if (phase != AdvertPhase::failed)
+        Pubmesh::onVideoEvent(phase);
+}
+
 } // namespace tesk

@@ -16,6 +16,8 @@ public:
 private:
     void requestInterstitial(Placement placement) override;
     void onInterstitialEvent(const AdvertEvent& event) override;
+    // A video that fails runs neither of its callbacks.
+    void onVideoEvent(AdvertPhase phase) override;
     void attempt(Placement placement, int counter);
 
     Ms fallBackTime_;

@@ -67,6 +67,17 @@ TEST(OlderFacade, FallsBackOnceWhenTheAdvertIsSlowToShow)
     EXPECT_EQ(rig.continued, std::vector{1060ms});
 }
 
+TEST(OlderFacade, IgnoresAVideoThatFails)
+{
+    OldFacade rig(AdvertMode::none, PubmeshOld::scriptFallBack);
+    Strings heard;
+    rig.facade.setCallback(AdvertCallback::rewardedVideoClosedCallback, [&] { heard.push_back("closed"); });
+    rig.facade.setCallback(AdvertCallback::rewardedVideoRewardedCallback, [&] { heard.push_back("reward"); });
+    rig.facade.showRewardedVideo();
+    rig.wait(10s);
+    EXPECT_EQ(heard, Strings{});
+}
+
 TEST(WebAdverts, TheBannerOpensOnlyWebLinksAndStaysUp)
 {
     Rig rig({.platform = PlatformName::android});
