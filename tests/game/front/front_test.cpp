@@ -1,3 +1,5 @@
+#include "engine/platform/device.h"
+#include "game/front/consent.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +22,16 @@ TEST_F(Front, AsksForConsentOnlyOnADeviceInTheRegion)
         run("settle");
         EXPECT_EQ(state("/scene"), asks ? "gen.gdpr.gdpr" : "scene.title") << options;
     }
+}
+
+TEST(ConsentRegion, IsTheEconomicAreaAndTheUnitedKingdom)
+{
+    for (const char* country :
+         {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV",
+          "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB", "IS", "LI", "NO"})
+        EXPECT_TRUE(get_gdpr_locale({.country = country})) << country;
+    for (const char* country : {"CH", "US", "JP", "UK", "EU", "gb", "fr", "GBR", "G", ""})
+        EXPECT_FALSE(get_gdpr_locale({.country = country})) << country;
 }
 
 TEST_F(Front, LoadsNoAdvertBeforeTheAnswerAndNeverAsksTwice)
