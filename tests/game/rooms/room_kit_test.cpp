@@ -139,7 +139,8 @@ TEST_F(RoomKitTest, CutScenesLandOnTheirMilliseconds)
         Ms length;
         Scene to;
         std::map<std::string, int> lastHeard;
-        int selected = 0; // the item in hand at the tap
+        int selected = 0;     // the item in hand at the tap
+        Ms coveredFrom = 0ms; // until then the input stays free
     } cases[] = {
         {Scene::ev_sita,
          {{"husebox_on", 1}},
@@ -198,7 +199,9 @@ TEST_F(RoomKitTest, CutScenesLandOnTheirMilliseconds)
          "shackle",
          2600ms,
          Scene::main_a_door_drop,
-         {{"padrock2_sound", 0}, {"key_toru_sound2", 750}}},
+         {{"padrock2_sound", 0}, {"key_toru_sound2", 750}},
+         0,
+         50ms},
         {Scene::main_a_door_drop,
          {{"door_drop_padlock", 1}},
          "bar",
@@ -274,7 +277,11 @@ TEST_F(RoomKitTest, CutScenesLandOnTheirMilliseconds)
             run("select " + std::to_string(c.selected));
         const int start = state("/ms");
         driver().touch(c.target);
-        EXPECT_EQ(timeUntilFree(), c.length);
+        if (c.coveredFrom > 0ms) {
+            EXPECT_EQ(state("/blocked"), false);
+            driver().wait(c.coveredFrom);
+        }
+        EXPECT_EQ(c.coveredFrom + timeUntilFree(), c.length);
         EXPECT_TRUE(isIn(c.to));
 
         std::map<std::string, int> lastHeard;

@@ -26,7 +26,7 @@ constexpr Ms pullTime = 50ms;
 
 void springOpen(const Room& room, Toggle opening)
 {
-    constexpr Ms pause = pullTime + 700ms;
+    constexpr Ms pause = 700ms;
     room.at(pause, [=] {
         room.play(Se::key_toru_sound2);
         room.hideArrows();
@@ -60,12 +60,13 @@ void main_a_door_drop_key(const Room& room)
     room.overlay("img/scene/main_a_door_drop_key10.jpg", screenRect, always, {opening, {500ms, 350ms}});
     room.overlay("img/scene/main_a_door_drop_key.jpg", screenRect, always, {opening, {1000ms, 250ms}});
 
-    room.hotspot("shackle", {165, 0, 150, 48}).does([=] {
+    // The buttons count as they stand once the shackle is out, and an out shackle cannot be pulled again.
+    room.hotspot("shackle", {165, 0, 150, 48}, !pulled).does([=] {
         room.play(Se::padrock2_sound);
         pulled.set();
-        if (std::ranges::all_of(buttons, [&](const Button& b) { return room.get(b.flag()) == b.answer; }))
-            return springOpen(room, opening);
         room.at(pullTime, [=] {
+            if (std::ranges::all_of(buttons, [&](const Button& b) { return room.get(b.flag()) == b.answer; }))
+                return springOpen(room, opening);
             pulled.clear();
             for (const Button& button : buttons)
                 room.set(button.flag(), 0);
