@@ -139,7 +139,7 @@ SharedObjects::SharedObjects(Node stage, Resources& resources, const ScreenClass
         return addEmitter(stage, resources, kind).named(name).setY(snowParkedY).setAlpha(snowAlpha);
     };
     const auto addSteam = [&](const char* name, const EmitterKind& kind) {
-        return addEmitter(stage, resources, kind).named(name).setY(steamParkedY);
+        return addEmitter(stage, resources, kind).named(name).setY(steamStartY);
     };
     // initEndingTexts gives these their words and styles.
     const auto addText = [&](const char* name, Vec2 at, Vec2 pivot) {

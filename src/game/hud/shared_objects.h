@@ -10,10 +10,12 @@ namespace tesk {
 class Resources;
 
 struct SharedObjects {
-    // Where the emitters wait out of sight.
+    // Where the emitters wait out of sight. Steam starts just above the screen, and a scene that has shown
+    // it puts it further up.
     static constexpr double snowParkedY = 3 * H;
     static constexpr double snowAlpha = 0.6;
-    static constexpr double steamParkedY = -H;
+    static constexpr double steamStartY = -H;
+    static constexpr double steamParkedY = -3 * H;
 
     SharedObjects(Node stage, Resources& resources, const ScreenClass& screenClass);
     SharedObjects(const SharedObjects&) = delete;

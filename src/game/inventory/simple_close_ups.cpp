@@ -189,7 +189,7 @@ void ironPlate(Showing it)
 void steam(CloseUp& closeUp, Node emitter)
 {
     emitter.setY(70).setAlpha(0.8);
-    closeUp.overlay.hideOnComplete = [emitter] { emitter.setY(-3 * H).hide(); };
+    closeUp.overlay.hideOnComplete = [emitter] { emitter.setY(SharedObjects::steamParkedY).hide(); };
 }
 
 } // namespace

@@ -103,11 +103,12 @@ public:
     Node background(const char* path) const;
     Node overlay(const std::string& path, Place place, Condition when = always, Fading fading = {}) const;
     Node lamp(const char* path, Place place, Flag lightSwitch) const;
-    // The shared objects lie above all of these. When the room is left they go back where they were,
-    // hidden. One that is only borrowed is the scene's to show and animate.
-    Node borrow(Node shared) const;
+    // The shared objects lie above all of these. When the room is left they go back where they were, or
+    // up to `parkedY`, hidden. One that is only borrowed is the scene's to show and animate.
+    Node borrow(Node shared, std::optional<double> parkedY = {}) const;
     Node overlay(Node shared, Condition when = always, Fading fading = {}) const;
-    Node emitter(Node shared, double y, double alpha, Condition when = always) const;
+    Node emitter(Node shared, double y, double alpha, Condition when = always,
+                 std::optional<double> parkedY = {}) const;
     // What the overlays are built on: keeps any object at `alpha` or at 0.
     Node showWhile(Node node, Condition when, Fading fading = {}, double alpha = 1) const;
 

@@ -87,9 +87,9 @@ Node Room::lamp(const char* path, Place place, Flag lightSwitch) const
     return overlay(path, place, is(lightSwitch));
 }
 
-Node Room::borrow(Node shared) const
+Node Room::borrow(Node shared, std::optional<double> parkedY) const
 {
-    visit_->loans.push_back({shared, shared.position(), shared.scale()});
+    visit_->loans.push_back({shared, {shared.x(), parkedY.value_or(shared.y())}, shared.scale()});
     return shared;
 }
 
@@ -98,9 +98,9 @@ Node Room::overlay(Node shared, Condition when, Fading fading) const
     return showWhile(borrow(shared), when, fading);
 }
 
-Node Room::emitter(Node shared, double y, double alpha, Condition when) const
+Node Room::emitter(Node shared, double y, double alpha, Condition when, std::optional<double> parkedY) const
 {
-    return showWhile(borrow(shared).setY(y), when, {}, alpha);
+    return showWhile(borrow(shared, parkedY).setY(y), when, {}, alpha);
 }
 
 // Acts only when a condition changes, which leaves the scene free to animate the object in between.

@@ -48,6 +48,29 @@ TEST_F(RoomKitTest, EverySceneOfPlayResumesAndLeavesNothingBehind)
     }
 }
 
+TEST_F(RoomKitTest, SteamGoesThreeScreensUpWhenItsSceneIsDoneWithIt)
+{
+    const auto where = [&](const std::string& name) {
+        const auto objects = driver().desktop().engine.stage.root().children();
+        const Node emitter = *std::ranges::find(objects, name, &Node::id);
+        return std::pair(emitter.y(), emitter.alpha());
+    };
+    const std::pair parked{-960.0, 0.0};
+    resumeIn(Scene::main_d, {{"main_d_stove", 2}, {"main_d_stove_can", 2}});
+    EXPECT_EQ(where("steam4"), std::pair(153.0, 1.0));
+    run("touch stove");
+    EXPECT_EQ(where("steam4"), parked);
+    EXPECT_EQ(where("steam"), std::pair(30.0, 1.0));
+    run("touch can");
+    EXPECT_EQ(where("steam"), parked);
+    EXPECT_EQ(where("steam2"), std::pair(95.0, 0.8));
+    run("touch itemGet");
+    EXPECT_EQ(where("steam2"), parked);
+    run("touch arrowBottom");
+    EXPECT_EQ(where("steam"), parked);
+    EXPECT_EQ(where("steam2"), parked);
+}
+
 TEST_F(RoomKitTest, ARemoteLockWantsItsPatternThePowerAndTheBattery)
 {
     const struct {

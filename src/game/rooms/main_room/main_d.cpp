@@ -13,7 +13,8 @@ void main_d(const Room& room)
     room.overlay("img/scene/main_d5.jpg", {246, 174.5, 24, 24}, room.is(Flag::main_d_desk_totte));
     room.overlay("img/scene/main_d6.jpg", {338.5, 146.5, 39.5, 36}, !room.is(Flag::main_d_stove_can, 0));
     room.overlay("img/scene/main_d7.png", {0, 97, 38, 65.5}, room.is(Flag::husebox_on));
-    room.emitter(room.shared().steam4, 153, 1, room.is(Flag::main_d_stove_can, 2));
+    room.emitter(room.shared().steam4, 153, 1, room.is(Flag::main_d_stove_can, 2),
+                 SharedObjects::steamParkedY);
 
     room.zoom("ladder", {50, 0, 80, 220}, Scene::main_d_hasigo);
     room.zoom("desk", {140, 120, 160, 140}, Scene::main_d_desk);

@@ -64,8 +64,8 @@ void takeColdCan(const Room& room)
 void takeHotCan(const Room& room)
 {
     // This steam lies above the item-get panel, and rises from the can in it.
-    const Node steam = room.borrow(room.shared().steam2);
-    room.shared().steam.hide();
+    const Node steam = room.borrow(room.shared().steam2, SharedObjects::steamParkedY);
+    room.shared().steam.setY(SharedObjects::steamParkedY).hide();
     room.set(Flag::main_d_stove_can, 0);
     room.give(Item::can_hotwater, {.onDismissed = [=] { steam.setY(SharedObjects::steamParkedY).hide(); }});
     steam.setY(95).setAlpha(0.8);
@@ -93,7 +93,7 @@ void main_d_stove(const Room& room)
     addFlames(room, doorOpen, burning);
     room.overlay("img/scene/main_d_stove7.png", fullScreen, doorOpen);
     room.overlay("img/scene/main_d_stove5.jpg", {215.5, 6.5, 81, 85.5}, !room.is(Flag::main_d_stove_can, 0));
-    room.emitter(room.shared().steam, 30, 1, canHot.asNow());
+    room.emitter(room.shared().steam, 30, 1, canHot.asNow(), SharedObjects::steamParkedY);
 
     const auto swingDoor = [=, &fire] {
         room.play(doorOpen ? Se::stove_close_sound : Se::stove_open_sound);
