@@ -110,12 +110,12 @@ void checkNoneTwice(const Ledger& it)
 void checkShaftPanel(const Ledger& it)
 {
     const bool unscrewed = it.count(Flag::ev_naka_screw1, 2) == 2;
-    it.balance(Item::coin, unscrewed);
     const int key = it.held(Item::key3) + it.get(Flag::ue_b_box_key);
-    it.compare(Item::key3, key, it.found(Item::key3) + it.get(Flag::item_key3_dammy));
-    it.compare(Item::key3, key, std::min(key, 1));
     if (!key && !unscrewed && !it.held(Item::coin) && it.found(Item::coin))
         throw std::runtime_error("item 6 is out of reach behind the panel");
+    it.balance(Item::coin, unscrewed);
+    it.compare(Item::key3, key, it.found(Item::key3) + it.get(Flag::item_key3_dammy));
+    it.compare(Item::key3, key, std::min(key, 1));
 }
 
 } // namespace
@@ -123,11 +123,11 @@ void checkShaftPanel(const Ledger& it)
 void checkItems(const Json& content)
 {
     const Ledger ledger(content);
+    checkNoneTwice(ledger);
     checkSpent(ledger);
     checkTools(ledger);
     checkCombined(ledger);
     checkShaftPanel(ledger);
-    checkNoneTwice(ledger);
 }
 
 } // namespace tesk::monkey
