@@ -74,7 +74,8 @@ Window::Video::Video()
 Window::Window(const Options& options)
     : window_(openWindow(options.size.value_or(comfortableSize()))), target_(rendererFor(window_.get())),
       speaker_(Speaker::open()), desktop_(options, surroundings()),
-      renderer_(target_.get(), desktop_.resources, desktop_.typesetter, desktop_.masks)
+      renderer_(target_.get(), desktop_.resources, desktop_.typesetter, desktop_.masks,
+                Renderer::Pace::keepsTime)
 {
     setIcon();
 }
@@ -109,8 +110,12 @@ void Window::run()
     epoch_ = realTime() - engine.clock.now();
     while (!closing_) {
         auto due = earlier(earlier(present(), desktop_.mixer.update()), engine.clock.nextDue());
-        if (renderer_.prepare(engine.stage.upcoming))
+        if (renderer_.prepare(upcoming_))
             due = earlier(due, gameTime() + decodingPoll);
+        if (renderer_.takeRedraw()) {
+            shown_.reset();
+            due = gameTime();
+        }
         waitForEvents(suspended_ ? std::nullopt : due);
     }
     suspend();
@@ -130,6 +135,7 @@ std::optional<Ms> Window::present()
         return nextFrame_; // a drag or a fade of sound wakes the loop more often than frames are due
 
     Stage::Frame frame = desktop_.engine.nextFrame();
+    upcoming_ = std::move(frame.upcoming);
     const bool changed = frame.items != shown_;
     if (changed) {
         renderer_.draw(frame.items);

@@ -42,8 +42,9 @@ private:
     Desktop desktop_;
     Renderer renderer_;
 
-    std::optional<DisplayList> shown_; // none when the window must be painted whatever it shows
-    Ms epoch_{0};                      // the real time at which the game's clock would have read zero
+    std::optional<DisplayList> shown_;  // none when the window must be painted whatever it shows
+    std::vector<std::string> upcoming_; // of the last frame
+    Ms epoch_{0};                       // the real time at which the game's clock would have read zero
     Ms nextFrame_{0};
     std::optional<Vec2> finger_;
     bool hasShown_ = false;

@@ -151,6 +151,23 @@ std::optional<Ms> Scheduler::nextDue() const
     return std::nullopt;
 }
 
+std::vector<Node> Scheduler::tweenedIntoView() const
+{
+    std::vector<Node> targets;
+    const auto add = [&](const Job& job) {
+        if (job.target && job.tween.alpha.value_or(1) > 0 &&
+            std::ranges::find(targets, job.target) == targets.end())
+            targets.push_back(job.target);
+    };
+    for (const auto& job : running_)
+        if (job->next == Job::Step::completeTween)
+            add(*job);
+    for (const auto& [due, job] : queue_)
+        if (job->next == Job::Step::startTween)
+            add(*job);
+    return targets;
+}
+
 bool Scheduler::isTweening() const
 {
     return std::ranges::any_of(running_, [](const auto& job) { return job->next != Job::Step::over; });

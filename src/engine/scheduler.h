@@ -55,6 +55,9 @@ public:
     void advanceTo(Ms time);
     std::optional<Ms> nextDue() const;
     bool isTweening() const;
+    // The objects that tweens are moving, or will move once their delays end, the soonest first. Fades to
+    // nothing are left out: they bring nothing into view.
+    std::vector<Node> tweenedIntoView() const;
 
 private:
     using Job = Task::Job;

@@ -76,6 +76,20 @@ private:
     Ms now_;
 };
 
+// What an object shows and what its children show, but for children that are hidden themselves.
+void listPictures(const Object& object, std::vector<std::string>& paths)
+{
+    if (const auto* picture = std::get_if<PictureDraw>(&object.content))
+        paths.push_back(picture->path);
+    else if (const auto* sprite = std::get_if<Object::Sprite>(&object.content))
+        paths.push_back(sprite->sheet.path);
+    else if (const auto* emitter = std::get_if<Object::Emitter>(&object.content))
+        paths.push_back(emitter->params.texture);
+    for (const auto& child : object.children)
+        if (child->alpha > 0)
+            listPictures(*child, paths);
+}
+
 bool passesMask(const Mask& mask, Vec2 point, MaskReader& masks)
 {
     const MaskDraw drawn = placed(mask, {});
@@ -127,7 +141,13 @@ Stage::Frame Stage::frame() const
 {
     Painter painter(clock_.now());
     painter.paint(*top_, {}, 1, std::nullopt);
-    return std::move(painter.frame);
+    Frame frame = std::move(painter.frame);
+    for (const Node& node : clock_.tweenedIntoView())
+        if (const auto object = node.object_.lock())
+            listPictures(*object, frame.upcoming);
+    std::erase(frame.upcoming, std::string());
+    frame.upcoming.insert(frame.upcoming.end(), upcoming.begin(), upcoming.end());
+    return frame;
 }
 
 void Stage::touch(const Touch& touch)

@@ -15,6 +15,9 @@ public:
     struct Frame {
         DisplayList items;
         bool animated = false; // a visible emitter or running sprite will make the next frame differ
+        // The pictures that are likely to show next, for a renderer to decode ahead, the soonest first: those
+        // that tweens are bringing into view, then `upcoming`.
+        std::vector<std::string> upcoming;
     };
 
     struct Target {
@@ -35,7 +38,7 @@ public:
     Frame frame() const;
     void touch(const Touch& touch);
 
-    // The pictures that the game is likely to show next, for a renderer to decode ahead.
+    // The pictures that the game is likely to show next, beside those that tweens bring into view.
     std::vector<std::string> upcoming;
 
     // The named objects that a finger can reach, top first, each with a point at which it is on top.

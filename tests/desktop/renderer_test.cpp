@@ -1,9 +1,13 @@
 #include "desktop/desktop_fixture.h"
 #include "desktop/graphics/camera.h"
+#include "desktop/graphics/renderer.h"
 #include "desktop/graphics/texture_cache.h"
+
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace tesk {
 namespace {
@@ -108,6 +112,73 @@ TEST_F(RendererTest, ALargePictureThatKeptOnlyItsTextureCanStillBeShrunk)
     camera.shoot(stage.frame().items);
     large.setSize({40, 40});
     EXPECT_EQ(camera.shoot(stage.frame().items).at(20, 20), opaqueRed);
+}
+
+// A renderer that keeps time, as a window's does, on an image.
+struct OnTime {
+    explicit OnTime(Desktop& desktop)
+        : renderer(target.get(), desktop.resources, desktop.typesetter, desktop.masks,
+                   Renderer::Pace::keepsTime)
+    {
+    }
+
+    // As the window waits between frames, until there is nothing left to make.
+    void waitForPictures()
+    {
+        while (renderer.prepare({}))
+            std::this_thread::sleep_for(1ms);
+    }
+
+    Image shown() const
+    {
+        Image shot = film;
+        for (Pixel& pixel : shot.pixels)
+            pixel.a = SDL_ALPHA_OPAQUE;
+        return shot;
+    }
+
+    Image film{480, 320};
+    sdl::Surface surface = sdl::surfaceOn(film);
+    sdl::Renderer target{SDL_CreateSoftwareRenderer(surface.get())};
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, OnTimeALargePictureIsNeverReadAgainInAFrameAndIsThenDrawnExactly)
+{
+    const Node large = root.addPicture(
+        picture("large.png", 600, [](int x, int) { return x % 2 ? opaqueRed : opaqueBlue; }), screenRect);
+    OnTime window(desktop);
+    window.renderer.draw(stage.frame().items);
+
+    large.setSize({40, 40});
+    window.renderer.draw(stage.frame().items);
+    EXPECT_EQ(window.renderer.counts().rereads, 0);
+    EXPECT_EQ(window.renderer.counts().standIns, 1);
+    EXPECT_FALSE(window.renderer.takeRedraw());
+
+    window.waitForPictures();
+    EXPECT_TRUE(window.renderer.takeRedraw());
+    window.renderer.draw(stage.frame().items);
+    EXPECT_EQ(window.renderer.counts().rereads, 0);
+    EXPECT_EQ(window.renderer.counts().standIns, 1);
+    EXPECT_EQ(window.shown().pixels, shoot().pixels);
+}
+
+TEST_F(RendererTest, OnTimeWhatACurtainHidesIsReadyWhenItLifts)
+{
+    root.addPicture(picture("below.png", 64, [](int, int) { return opaqueRed; }), screenRect);
+    Image black(64, 64, opaqueBlack);
+    ASSERT_EQ(IMG_SaveJPG(sdl::surfaceOn(black).get(), scratchFile("curtain.jpg").c_str(), 90), 0);
+    const Node curtain = root.addPicture(scratchResource("curtain.jpg"), screenRect);
+    OnTime window(desktop);
+    window.renderer.draw(stage.frame().items);
+    EXPECT_EQ(window.renderer.counts().decodesWaitedFor, 1);
+
+    window.waitForPictures();
+    curtain.setAlpha(0.5);
+    window.renderer.draw(stage.frame().items);
+    EXPECT_EQ(window.renderer.counts().decodesWaitedFor, 1);
+    EXPECT_EQ(window.shown().at(240, 160), shoot().at(240, 160));
 }
 
 TEST(TextureCache, DropsWhatWasDrawnLongestAgoButNeverThePresentFrame)

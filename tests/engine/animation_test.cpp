@@ -52,5 +52,32 @@ TEST_F(AnimationTest, ABouncingSpriteRunsThereAndBackOnceAndRests)
     EXPECT_FALSE(engine.nextFrame().animated);
 }
 
+TEST_F(AnimationTest, PicturesThatTweensBringIntoViewAreUpcomingTheSoonestFirst)
+{
+    const auto picture = [&](Node group, const std::string& path) {
+        return group.addPicture(path, screenRect);
+    };
+    const Node later = picture(root, "later.jpg").hide();
+    const Node sooner = picture(root, "sooner.jpg").hide();
+    const Node going = picture(root, "going.jpg");
+    const Node slide = root.addGroup().setY(H);
+    picture(slide, "sliding.png");
+    picture(slide, "left_hidden.png").hide();
+    picture(root, "untouched.jpg").hide();
+    engine.stage.upcoming = {"named.jpg"};
+
+    clock.tween(later, {.alpha = 1, .delay = 2s});
+    clock.tween(sooner, {.alpha = 1, .delay = 1s});
+    clock.tween(going, {.alpha = 0});
+    clock.tween(slide, {.y = 0, .delay = 1500ms});
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(engine.nextFrame().upcoming, (Paths{"sooner.jpg", "sliding.png", "later.jpg", "named.jpg"}));
+
+    wait(1700ms); // the nearer fade is over, the slide under way and the later fade not yet begun
+    EXPECT_EQ(engine.nextFrame().upcoming, (Paths{"sliding.png", "later.jpg", "named.jpg"}));
+    wait(2s);
+    EXPECT_EQ(engine.nextFrame().upcoming, Paths{"named.jpg"});
+}
+
 } // namespace
 } // namespace tesk

@@ -108,6 +108,7 @@ public:
         Stage::Frame frame;
         cost = {{"list", millisecondsOf([&] { frame = engine.nextFrame(); })}};
         animated = frame.animated;
+        upcoming_ = std::move(frame.upcoming);
         if (frame.items == shown_)
             return false;
         cost["draw"] = millisecondsOf([&] { renderer_.draw(frame.items); });
@@ -124,8 +125,10 @@ public:
     {
         const DrawCounts before = renderer_.counts();
         const auto end = std::chrono::steady_clock::now() + time;
-        while (renderer_.prepare(engine.stage.upcoming) && std::chrono::steady_clock::now() < end)
+        while (renderer_.prepare(upcoming_) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(5ms);
+        if (renderer_.takeRedraw())
+            shown_.clear();
         prepared = workOf(renderer_.counts() - before);
     }
 
@@ -138,8 +141,9 @@ public:
 private:
     Screen screen_;
     Renderer renderer_{screen_.target.get(), engine.resources, driver.desktop().typesetter,
-                       driver.desktop().masks};
+                       driver.desktop().masks, Renderer::Pace::keepsTime};
     DisplayList shown_;
+    std::vector<std::string> upcoming_;
 };
 
 } // namespace

@@ -80,8 +80,10 @@ const std::string* pictureOf(const DrawItem& item)
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* target, Resources& resources, PangoTypesetter& typesetter, Masks& masks)
-    : target_(target), resources_(resources), typesetter_(typesetter), masks_(masks), cache_(cacheBudget)
+Renderer::Renderer(SDL_Renderer* target, Resources& resources, PangoTypesetter& typesetter, Masks& masks,
+                   Pace pace)
+    : target_(target), resources_(resources), typesetter_(typesetter), masks_(masks), pace_(pace),
+      cache_(cacheBudget)
 {
     returnFreedPictures();
 }
@@ -99,6 +101,8 @@ void Renderer::draw(const DisplayList& list)
         std::find_if(list.rbegin(), list.rend(), [&](auto& item) { return hidesAllBelow(item); });
     if (cover != list.rend())
         items = items.last(std::size_t(cover - list.rbegin()) + 1);
+    if (pace_ == Pace::keepsTime)
+        decodeCovered(std::span(list).first(list.size() - items.size()));
     decodeMissingPictures(items);
 
     const SDL_Rect content = snapped(view_.bounds(screenRect));
@@ -145,7 +149,8 @@ bool Renderer::prepare(const std::vector<std::string>& paths)
     }
     for (; !waiting_.empty() && decoding_.size() < decodersAhead; waiting_.pop_front())
         startDecoding(waiting_.front());
-    return !decoding_.empty();
+    redrawDue_ |= cache_.takeArrivals(target_);
+    return !decoding_.empty() || cache_.isMakingAhead();
 }
 
 void Renderer::startDecoding(const std::string& path)
@@ -161,6 +166,14 @@ Mipmap& Renderer::finishDecoding(const std::string& path)
 {
     auto job = decoding_.extract(path);
     return cache_.insert(job.key(), job.mapped().get()).mipmap;
+}
+
+// What a curtain hides is seen when it lifts, so it is made ready behind it and kept there.
+void Renderer::decodeCovered(std::span<const DrawItem> items)
+{
+    for (const DrawItem& item : items)
+        if (const std::string* path = pictureOf(item); path && !cache_.find(*path))
+            startDecoding(*path);
 }
 
 // Side by side.
@@ -258,10 +271,16 @@ void Renderer::drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<M
     if (mipmap.empty())
         return;
     const Vec2 wholeImage = stretchOf(quad.toScreen * onto(quad.box) * onto(quad.source).inverse());
-    const int level = mipmap.levelFor(wholeImage);
+    int level = mipmap.levelFor(wholeImage);
     const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (mask)
         return drawMasked(mipmap.image(level, cache_.counts), quad, *mask, blend);
+    if (const auto standIn = mipmap.nearestTexture(level);
+        pace_ == Pace::keepsTime && standIn && !mipmap.isAtHand(level)) {
+        mipmap.makeAhead(level);
+        level = *standIn;
+        ++cache_.counts.standIns;
+    }
 
     SDL_Texture* texture = mipmap.texture(target_, level, cache_.counts);
     const bool covers = mipmap.opaque() && quad.color.a >= 1 && !additive && isUpright(quad.toScreen);

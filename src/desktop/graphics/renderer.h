@@ -8,6 +8,7 @@
 #include <deque>
 #include <future>
 #include <span>
+#include <utility>
 
 namespace tesk {
 
@@ -17,13 +18,20 @@ class Resources;
 
 class Renderer {
 public:
-    Renderer(SDL_Renderer* target, Resources& resources, PangoTypesetter& typesetter, Masks& masks);
+    // A renderer that keeps time never has a frame wait for a large picture to be read again or halved: the
+    // nearest copy at hand stands in until the right one has been made on another thread.
+    enum class Pace { exact, keepsTime };
+
+    Renderer(SDL_Renderer* target, Resources& resources, PangoTypesetter& typesetter, Masks& masks,
+             Pace pace = Pace::exact);
 
     // Fills the whole target, with black around the content area.
     void draw(const DisplayList& list);
-    // Does a little towards having those pictures ready, the first of them first. True while it wants to be
-    // called again.
+    // Does a little towards having those pictures ready, the first of them first, and takes in the copies
+    // that were made in place of stand-ins. True while it wants to be called again.
     bool prepare(const std::vector<std::string>& paths);
+    // True once after those copies have come: the frame on show should be drawn again, though it is the same.
+    bool takeRedraw() { return std::exchange(redrawDue_, false); }
     // For when the graphics driver has lost its textures.
     void forgetTextures() { cache_.clear(); }
     // The textures, with the decoded images that they are made from.
@@ -44,6 +52,7 @@ private:
     bool hidesAllBelow(const DrawItem& item);
     void startDecoding(const std::string& path);
     Mipmap& finishDecoding(const std::string& path);
+    void decodeCovered(std::span<const DrawItem> items);
     void decodeMissingPictures(std::span<const DrawItem> items);
 
     void draw(const DrawItem& item, const PictureDraw& picture);
@@ -60,6 +69,8 @@ private:
     Resources& resources_;
     PangoTypesetter& typesetter_;
     Masks& masks_;
+    Pace pace_;
+    bool redrawDue_ = false;
     TextureCache cache_;
     std::map<std::string, std::future<Mipmap>> decoding_;
     std::vector<std::string> upcoming_;

@@ -28,8 +28,26 @@ int Mipmap::levelFor(Vec2 pixels) const
     return level;
 }
 
+namespace {
+
+constexpr double largePixels = 512 * 512;
+
+bool isReady(const std::future<Image>& job)
+{
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
+
+bool Mipmap::isLarge() const
+{
+    return !file_.empty() && size_.x * size_.y > largePixels;
+}
+
 const Image& Mipmap::image(int level, DrawCounts& counts)
 {
+    if (auto job = coming_.extract(level))
+        images_[level] = job.mapped().get();
     if (!images_.contains(level)) {
         ++(level == 0 ? counts.rereads : counts.halvings);
         if (level == 0)
@@ -41,14 +59,13 @@ const Image& Mipmap::image(int level, DrawCounts& counts)
 
 SDL_Texture* Mipmap::texture(SDL_Renderer* renderer, int level, DrawCounts& counts)
 {
-    constexpr double largePixels = 512 * 512;
     if (!textures_.contains(level)) {
         const Image& pixels = image(level, counts);
         textures_[level] = makeTexture(renderer, pixels);
         textureBytes_ += pixels.pixels.size() * sizeof(Pixel);
         ++counts.uploads;
         counts.uploadBytes += pixels.pixels.size() * sizeof(Pixel);
-        if (!file_.empty() && size_.x * size_.y > largePixels)
+        if (isLarge())
             images_.clear();
     }
     return textures_[level].get();
@@ -60,6 +77,43 @@ std::size_t Mipmap::bytes() const
     for (const auto& [level, image] : images_)
         total += image.pixels.size() * sizeof(Pixel);
     return total;
+}
+
+bool Mipmap::isAtHand(int level) const
+{
+    return !isLarge() || textures_.contains(level) || images_.contains(level);
+}
+
+std::optional<int> Mipmap::nearestTexture(int level) const
+{
+    std::optional<int> nearest;
+    for (const auto& [at, texture] : textures_)
+        if (!nearest || std::abs(at - level) < std::abs(*nearest - level))
+            nearest = at;
+    return nearest;
+}
+
+void Mipmap::makeAhead(int level)
+{
+    if (isAtHand(level) || coming_.contains(level))
+        return;
+    coming_[level] = std::async(std::launch::async, [file = file_, level] {
+        Image image = Image::load(file);
+        for (int halved = 0; halved < level && !image.empty(); ++halved)
+            image = image.halved();
+        return image;
+    });
+}
+
+bool Mipmap::takeArrivals(SDL_Renderer* renderer, DrawCounts& counts)
+{
+    std::vector<int> ready;
+    for (const auto& [level, job] : coming_)
+        if (isReady(job))
+            ready.push_back(level);
+    for (const int level : ready)
+        texture(renderer, level, counts);
+    return !ready.empty();
 }
 
 TextureCache::Entry* TextureCache::find(const std::string& key)
@@ -82,6 +136,20 @@ std::size_t TextureCache::bytes() const
     for (const auto& [key, entry] : entries_)
         total += entry.mipmap.bytes();
     return total;
+}
+
+bool TextureCache::takeArrivals(SDL_Renderer* renderer)
+{
+    bool any = false;
+    for (auto& [key, entry] : entries_)
+        any |= entry.mipmap.takeArrivals(renderer, counts);
+    return any;
+}
+
+bool TextureCache::isMakingAhead() const
+{
+    return std::ranges::any_of(entries_,
+                               [](const auto& entry) { return entry.second.mipmap.isMakingAhead(); });
 }
 
 bool TextureCache::trim()

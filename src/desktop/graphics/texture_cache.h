@@ -3,7 +3,9 @@
 
 #include "desktop/graphics/sdl.h"
 
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ struct DrawCounts {
     int shapes = 0;
     int maskedPieces = 0;
     int evictions = 0;
+    int standIns = 0; // copies drawn in place of one that is being made
     int quads = 0;
     double pixelsCovered = 0; // by all the quads together
     // Not a sum but the files that the last frame decoded or read again itself, and waited for.
@@ -42,6 +45,7 @@ struct DrawCounts {
                 a.shapes - b.shapes,
                 a.maskedPieces - b.maskedPieces,
                 a.evictions - b.evictions,
+                a.standIns - b.standIns,
                 a.quads - b.quads,
                 a.pixelsCovered - b.pixelsCovered,
                 std::move(a.stalls)};
@@ -64,13 +68,26 @@ public:
     SDL_Texture* texture(SDL_Renderer* renderer, int level, DrawCounts& counts);
     std::size_t bytes() const;
 
+    // Whether that copy is there, or can be made without reading the file again or halving a large image.
+    bool isAtHand(int level) const;
+    // The level nearest to that one that has its texture already.
+    std::optional<int> nearestTexture(int level) const;
+    // Has a copy that is not at hand made on another thread, for `image` or `takeArrivals` to take in.
+    void makeAhead(int level);
+    bool isMakingAhead() const { return !coming_.empty(); }
+    // Makes textures of the copies made ahead that are ready. True if there were any.
+    bool takeArrivals(SDL_Renderer* renderer, DrawCounts& counts);
+
 private:
+    bool isLarge() const;
+
     std::string file_;
     Vec2 size_;
     bool opaque_;
     std::map<int, Image> images_;
     std::map<int, sdl::Texture> textures_;
     std::size_t textureBytes_ = 0;
+    std::map<int, std::future<Image>> coming_;
 };
 
 class TextureCache {
@@ -91,6 +108,9 @@ public:
     bool trim();
     std::size_t bytes() const;
     void clear() { entries_.clear(); }
+    // Of all the entries.
+    bool takeArrivals(SDL_Renderer* renderer);
+    bool isMakingAhead() const;
 
     DrawCounts counts;
 
