@@ -59,6 +59,16 @@ void Title::setPositionY()
     bbsBtn_.setY(y + buttonSide);
 }
 
+std::vector<std::string> Title::firstPictures() const
+{
+    return {background(), game_.shared.black_waku.picture()};
+}
+
+std::string Title::background() const
+{
+    return isInProgress() ? "img/scene/title_room.jpg" : "img/scene/title_room0.jpg";
+}
+
 bool Title::isInProgress() const
 {
     return game_.saver.get().continueScene().has_value();
@@ -75,7 +85,7 @@ void Title::create(Node view)
     game_.pubmesh.hideBanner();
     game_.util.disableScreen(true);
 
-    view.addPicture(isInProgress() ? "img/scene/title_room.jpg" : "img/scene/title_room0.jpg", fullScreen);
+    view.addPicture(background(), fullScreen);
     logo_ = view.addPicture("img/logo.png", {20, 10, 300, 150}).hide();
     continue_ = addEntry("continue", "img/UI/menu_continue", {40, 165}, 170, [this] { continueGame(); });
     newGame_ = addEntry("new_game", "img/UI/menu_start", {41, 215}, 160, [this] { newGame(); });

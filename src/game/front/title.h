@@ -14,6 +14,9 @@ public:
     Title(const FrontNeeds& game, Consent& consent);
     Title(const Title&) = delete;
 
+    // What the title opens on, for the splash to have it ready.
+    std::vector<std::string> firstPictures() const;
+
 private:
     // A line of the title's menu. Its hotspot waits off the screen until the title is ready.
     struct Entry {
@@ -34,6 +37,7 @@ private:
     void newGame();
     void leaveForOpening();
 
+    std::string background() const;
     bool isInProgress() const;
     bool offersBoard() const;
 

@@ -65,6 +65,7 @@ void prepareDevice(Device& device)
 void launch(Modules& game)
 {
     const Node splash = addSplash(game.engine.stage.root());
+    game.engine.stage.upcoming = game.title.firstPictures();
     if (game.device.platform == PlatformName::ios)
         game.clock.after(trackingPromptDelay, [&game] { askForTracking(game); });
     game.clock.after(splashTime, [&game, splash] { leaveSplash(game, splash); });

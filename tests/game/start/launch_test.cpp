@@ -1,4 +1,7 @@
+#include "desktop/graphics/renderer.h"
 #include "support/game_test.h"
+
+#include <thread>
 
 namespace tesk {
 namespace {
@@ -25,6 +28,48 @@ TEST_F(StartUp, ShowsTheSplashAndAsksForTheTitleOnTimeOnEveryPlatform)
         run("wait 1");
         EXPECT_EQ(asked, "scene.title");
     }
+}
+
+// In a window, whose renderer makes pictures ready between frames. Only a tap may wait for one, and the
+// frames of the first minute of the game wait for none of note.
+TEST_F(StartUp, NoFrameFromTheSplashToPlayWaitsForAPicture)
+{
+    Desktop& desktop = launch().desktop();
+    Image film(480, 320);
+    const sdl::Surface surface = sdl::surfaceOn(film);
+    const sdl::Renderer target(SDL_CreateSoftwareRenderer(surface.get()));
+    Renderer renderer(target.get(), desktop.resources, desktop.typesetter, desktop.masks,
+                      Renderer::Pace::keepsTime);
+    std::vector<std::string> waitedFor;
+    const auto draw = [&] {
+        const Stage::Frame frame = desktop.engine.nextFrame();
+        renderer.draw(frame.items);
+        while (renderer.prepare(frame.upcoming))
+            std::this_thread::sleep_for(1ms);
+    };
+    const auto step = [&] {
+        run("wait " + std::to_string(frameTime.count()));
+        draw();
+        std::ranges::copy(renderer.counts().stalls, std::back_inserter(waitedFor));
+    };
+    // Until the game takes touches, and then for that time.
+    const auto play = [&](Ms time) {
+        while (!driver().isInputFree())
+            step();
+        for (Ms played = 0ms; played < time; played += frameTime)
+            step();
+    };
+    draw();
+    play(11s);
+    for (const auto& [target, time] : {std::pair{"new_game", 1300ms}, {"book", 600ms}, {"page", 14s}}) {
+        run(std::string("touch ") + target);
+        draw();
+        play(time);
+    }
+    EXPECT_EQ(state("/scene"), "scene.openingAnim");
+    EXPECT_TRUE(canTouch("removeTutorialBtn"));
+    // The opening shows the item bar all at once, and its strip takes a couple of milliseconds.
+    EXPECT_EQ(waitedFor, std::vector<std::string>{"img/itemPanel/itemPanel_48050.png"});
 }
 
 TEST_F(StartUp, KeepsTheFirstTrackingAnswer)
