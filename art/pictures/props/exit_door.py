@@ -19,6 +19,7 @@ AJAR = 25
 BAR_PIVOT = Vector((0.615, -0.068, 0.42))
 BAR_HOLE = 0.172  # from the middle of the bar
 KEEPER_X = 0.345
+BOLT_HEAD = 0.0105  # from its axis to a corner, as in the spanner's ring
 PUSH_PADLOCK_EYE = Vector((KEEPER_X, -0.096, 0.392))
 DOOR_RING = Vector((0.385, -0.075, 1.0))
 POST_RING = Vector((0.565, -0.08, 1.0))
@@ -195,10 +196,37 @@ def frame():
     return stage.tag(whole, "door frame")
 
 
+def _bar_bolt():
+    """The bolt that keeps the bar on its stud: a tall hexagon head, chamfered, on a dark washer.
+
+    Its corners lie as far from its axis as those of the spanner's ring, so that the ring and the jaw
+    plainly fit it; bright against the dull bar, it reads as what holds the bar.
+    """
+    height, face = 0.0105, 0.0085
+    chamfer_from = BOLT_HEAD * math.cos(math.pi / 6) * 0.8
+    slope, rim = math.tan(math.radians(30)), 0.016
+    cutter = s.lathe(
+        [
+            (chamfer_from - 0.002 / slope, height / 2 + 0.002),
+            (rim, height / 2 + 0.002),
+            (rim, height / 2 - (rim - chamfer_from) * slope),
+            (chamfer_from - 0.002 / slope, height / 2 + 0.002),
+        ],
+        m.steel(0.22),
+        axis="y",
+        sides=48,
+    )
+    head = s.cut(
+        s.cylinder(BOLT_HEAD, height, m.steel(0.22, 0.15, 3), axis="y", sides=6, bevel=0.0005), cutter
+    )
+    washer = s.cylinder(0.0165, 0.003, m.metal("#3b3c3f", 0.45, "#5c3a26", 0.3, 3), axis="y")
+    return s.group(s.place(washer, (0, -0.007, 0)), s.place(head, (0, -face - height / 2, 0)))
+
+
 def drop_bar(angle=0, bolted=True):
     """The iron bar on its stud: level at 0, hanging at 90."""
     bar = s.group(s.place(tools.iron_bar(), (-BAR_HOLE, 0, 0)), turn=(0, -angle, 0))
-    return s.group(bar, bolted and s.bolt(0.017, m.steel(0.35, 0.3, 3), at=(0, -0.008, 0)), at=BAR_PIVOT)
+    return s.group(bar, bolted and _bar_bolt(), at=BAR_PIVOT)
 
 
 def bar_padlock(sway=0, **state):
