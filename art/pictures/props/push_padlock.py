@@ -69,6 +69,16 @@ def _elevator(context):
     context.fill()
 
 
+def _ladder(context):
+    """The ladder that stands against wall D near its corner with wall C: it tells right from left."""
+    top, bottom, left, right = 59, 98, 317.5, 328.5
+    for x in (left, right):
+        _stroke(context, 2.3, (x, top), (x, bottom))
+    for step in range(5):
+        y = top + 4.5 + step * (bottom - top - 9) / 4
+        _stroke(context, 1.8, (left, y), (right, y))
+
+
 def _plan(context):
     # A pale copy below the dark one is the light on the far side of each groove.
     for drop, colour in ((0.8, (1, 0.93, 0.7, 0.7)), (0, (0.07, 0.05, 0.03, 0.95))):
@@ -78,6 +88,7 @@ def _plan(context):
         _walls(context)
         _exit(context)
         _elevator(context)
+        _ladder(context)
         context.restore()
 
 
@@ -93,14 +104,15 @@ def _button(number, pushed):
 
 def _shackle(lift, swing):
     half, top = SHACKLE_HALF_SPAN, SHACKLE_TOP
-    bend = 26 * UNIT
+    # A tight bend leaves straight legs to be seen going into the body: the shackle slides.
+    bend = 19 * UNIT
     path = [
         (half, top - 44 * UNIT),
         *s.arc(bend, 0, 90, (half - bend, top - bend)),
         *s.arc(bend, 90, 180, (bend - half, top - bend)),
         (-half, 88 * UNIT - lift),
     ]
-    shackle = s.tube([(x, SHACKLE_DEPTH, z) for x, z in path], SHACKLE_WIRE, m.steel(0.25, scale=3), 20)
+    shackle = s.tube([(x, SHACKLE_DEPTH, z) for x, z in path], SHACKLE_WIRE, m.steel(0.18, scale=3), 20)
     return s.rotate(s.move(shackle, (0, 0, lift)), (0, 0, -swing), about=(-half, SHACKLE_DEPTH, 0))
 
 
@@ -119,8 +131,13 @@ def push_padlock(pushed=(), lift=0, swing=0, **where):
         )
         for i, y in enumerate((0.006, 0.0102, 0.0144, 0.0186, 0.0228, 0.027))
     ]
+    # Low collars, each with a dark bore round the leg that it guides.
     collars = [
-        s.cylinder(12 * UNIT, 0.005, m.brass(scale=3), at=(x, SHACKLE_DEPTH, height / 2))
+        s.group(
+            s.cylinder(12 * UNIT, 0.003, m.brass(scale=3)),
+            s.cylinder(SHACKLE_WIRE * 1.45, 0.0031, m.plain("#0b0907", 0.9)),
+            at=(x, SHACKLE_DEPTH, height / 2),
+        )
         for x in (-SHACKLE_HALF_SPAN, SHACKLE_HALF_SPAN)
     ]
     return s.group(
