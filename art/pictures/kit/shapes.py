@@ -217,6 +217,22 @@ def bend(thing, shape):
     return thing
 
 
+def warp(thing, shape):
+    """Moves each point of a thing and its children, in the world, to `shape(point)`, a Vector.
+
+    Every mesh is copied first, so that what shares it elsewhere keeps its shape.
+    """
+    bpy.context.view_layer.update()
+    for member in [thing, *thing.children_recursive]:
+        if member.type == "MESH":
+            member.data = member.data.copy()
+            world = member.matrix_world
+            back = world.inverted()
+            for vertex in member.data.vertices:
+                vertex.co = back @ shape(world @ vertex.co)
+    return thing
+
+
 def cut(thing, *cutters):
     """Carves solids out of a solid and discards them; the cut faces take the cutter's material.
 

@@ -1,5 +1,6 @@
 """The exit door: shut, rattled, ajar and open on the snow."""
 
+from mathutils import Vector
 from PIL import ImageEnhance
 
 from kit import lights, materials as m, shapes as s, stage
@@ -10,15 +11,37 @@ from props.door_chain import LOCKED, door_chain
 from sets import outside, wall_a
 
 RATTLED, SWINGING = 0.9, 62
+# Pushed while the bar holds it, the door gives a finger's width at its top corner and none at the bar,
+# and it draws off its post a little there, so that daylight shows in the crack.
+GIVE, DRAW_OFF = 0.022, 0.015
+BAR_LEVEL = exit_door.BAR_PIVOT.z + 0.05
 
 
-def _daylight_in_the_cracks():
-    glow = m.emission("#a9c4f0", 1.2)
+def _given(point):
+    """Where a point of the shut door goes when the door is pushed against the bar."""
+    across = (point.x - exit_door.HINGE.x) / (2 * exit_door.HALF_WIDTH)
+    up = max(0.0, (point.z - BAR_LEVEL) / (exit_door.HEIGHT - BAR_LEVEL))
+    return point + Vector((-DRAW_OFF, GIVE, 0)) * (across * up)
+
+
+def _daylight_in_the_crack():
+    """Light from outside on the post beside the door's edge, seen only where the door has drawn off."""
+    glow = m.emission("#b4cbf2", 3)
     glow.cycles.sample_as_light = False
-    return s.span((0.4, 0.6), (0.13, 0.14), (0, exit_door.HEIGHT), glow)
+    edge = exit_door.HALF_WIDTH - 0.0004
+    return s.span((edge - 0.0003, edge), (0.0, exit_door.JAMB_BACK), (BAR_LEVEL, exit_door.HEIGHT), glow)
 
 
 def _locks(angle, bar, padlock, chained):
+    if angle == RATTLED:
+        # The bar and the padlock stay where they hold the door's foot; the chain hangs as slack as ever.
+        if bar is not None:
+            exit_door.drop_bar(bar)
+        if padlock:
+            exit_door.bar_padlock(sway=-8)
+        if chained:
+            door_chain(LOCKED)
+        return
     give = exit_door.swung(exit_door.PUSH_PADLOCK_EYE, angle) - exit_door.PUSH_PADLOCK_EYE
     if bar is not None:
         s.rotate(exit_door.drop_bar(bar), (0, 1.5 * angle, -3 * angle))
@@ -37,14 +60,16 @@ def main_a_door(angle=0, bar=None, padlock=False, chained=False, doorway=False):
     wall_a.switch_box()
     wall_a.remote_box()
     wall_a.corner()
-    leaf = exit_door.leaf(angle)
+    if angle == RATTLED:
+        leaf = s.warp(exit_door.leaf(), _given)
+        _daylight_in_the_crack()
+    else:
+        leaf = exit_door.leaf(angle)
     _locks(angle, bar, padlock, chained)
     if doorway:
         stage.hole(s.group(leaf, s.span((-0.475, 0.475), (-0.02, 0.12), (0.023, 2.05), m.plain("#000000"))))
     elif angle > RATTLED:
         outside.outside(at=wall_a.DOORSTEP)
-    elif angle:
-        _daylight_in_the_cracks()
 
 
 BARRED = dict(bar=0, chained=True)
