@@ -12,6 +12,7 @@ from props import items
 
 SIZE = Vector((0.2, 0.15, 0.12))
 HANDLE_ITEM, HOT_CAN_ITEM, EMPTY_CAN_ITEM = 25, 32, 3
+CAN_SEAT, CAN_LEAN = (-0.018, 0, SIZE.z / 2 - 0.008), 14
 
 
 def _chipped(size, seed, **where):
@@ -53,10 +54,13 @@ def _bubbles():
 
 
 def ice_block(poured=False, **where):
-    """It rests on the origin. `poured` stands the can of hot water on it."""
+    """It rests on the origin. `poured` stands the can of hot water on it.
+
+    The hot can has melted itself a seat near one edge and leans out over it, ready to be tipped.
+    """
     block = _chipped(SIZE, 2, turn=(0, 0, 9))
     handle = items.item(HANDLE_ITEM, at=(0, -0.02, -0.002), turn=(0, -12, 8))
-    can = poured and items.item(HOT_CAN_ITEM, at=(0, 0, SIZE.z / 2 - 0.003), resting=True)
+    can = poured and items.item(HOT_CAN_ITEM, at=CAN_SEAT, turn=(0, -CAN_LEAN, 0), resting=True)
     lifted = s.group(block, handle, _bubbles(), _cracks(), can, at=(0, 0, SIZE.z / 2 - 0.02))
     return s.group(lifted, **where)
 
