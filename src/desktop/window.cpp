@@ -72,12 +72,12 @@ Window::Video::Video()
 }
 
 Window::Window(const Options& options)
-    : window_(openWindow(options.size.value_or(comfortableSize()))), target_(rendererFor(window_.get())),
-      speaker_(Speaker::open()), desktop_(options, surroundings()),
+    : openingSpeaker_(std::async(std::launch::async, Speaker::open)),
+      window_(openWindow(options.size.value_or(comfortableSize()))), target_(rendererFor(window_.get())),
+      speaker_(openingSpeaker_.get()), desktop_(options, surroundings()),
       renderer_(target_.get(), desktop_.resources, desktop_.typesetter, desktop_.masks,
                 Renderer::Pace::keepsTime)
 {
-    setIcon();
 }
 
 Surroundings Window::surroundings()
@@ -141,8 +141,10 @@ std::optional<Ms> Window::present()
         renderer_.draw(frame.items);
         SDL_RenderPresent(target_.get());
         desktop_.meters.setTextureBytes(renderer_.textureBytes());
-        if (!std::exchange(hasShown_, true))
+        if (!std::exchange(hasShown_, true)) {
             log("first frame shown");
+            setIcon(); // after the first frame, which need not wait for it
+        }
         shown_ = std::move(frame.items);
     }
     if (changed || frame.animated)

@@ -5,6 +5,8 @@
 #include "desktop/graphics/renderer.h"
 #include "desktop/sound/speaker.h"
 
+#include <future>
+
 namespace tesk {
 
 class Window {
@@ -36,6 +38,7 @@ private:
     void resume();
 
     Video video_;
+    std::future<std::unique_ptr<Speaker>> openingSpeaker_; // while the window opens
     sdl::Window window_;
     sdl::Renderer target_;
     std::unique_ptr<Speaker> speaker_;
