@@ -1,7 +1,7 @@
 """The hatch between the main room and the attic, its latch, and the ladder that leads to it."""
 
 from kit import materials as m, shapes as s, stage
-from props import cross_screw
+from props import slotted_screw
 
 WIDTH, LENGTH = 0.708, 0.75
 TRIM = 0.085
@@ -136,7 +136,7 @@ def _latch():
 
 
 def _screw():
-    return cross_screw.head(SCREW_RADIUS, at=(SCREW_REACH, -0.009, 0))
+    return slotted_screw.head(SCREW_RADIUS, at=(SCREW_REACH, -0.009, 0))
 
 
 def _latch_plate():

@@ -77,7 +77,8 @@ def _attic():
 
 
 main_c_ue.picture("scene/main_c_ue.jpg")
-main_c_ue.overlay("scene/main_c_ue7.jpg", (308.5, 63, 129, 123.5), opened=True)
+# Open, the hatch has been unlocked and its screw is out.
+main_c_ue.overlay("scene/main_c_ue7.jpg", (308.5, 63, 129, 123.5), opened=True, locked=False)
 main_c_ue.overlay("scene/main_c_ue6.jpg", (351.5, 112, 23.5, 23.5), locked=False)
 main_c_ue.overlay("scene/main_c_ue8.jpg", (325.5, 150.5, 32, 16), memo=True)
 main_c_ue.lamp("scene/main_c_ue2.jpg", (0, 211, 62, 109), lamps=(3,))

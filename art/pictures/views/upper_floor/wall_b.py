@@ -5,7 +5,7 @@ from mathutils import Vector
 from kit import finishes, lights, shapes as s, stage
 from kit.camera import Camera
 from kit.view import view
-from props import cross_screw, items, lumber, metal_box, screwed_box
+from props import items, lumber, metal_box, screwed_box, slotted_screw
 from sets import attic
 
 TRUNK = Vector((-0.12, -0.54, 0))
@@ -80,7 +80,7 @@ ue_c_box.hotspots(plate=(180, 120, 80, 90), first_screw=(165, 21, 15, 15), last_
 
 @view(canvas=(50, 50), samples=48)
 def loose_screw():
-    cross_screw.head(1)
+    slotted_screw.head(1)
     lights.studio(Camera((0, -9, 0), (0, 0, 0), ortho=2.45))
 
 
