@@ -90,6 +90,15 @@ void listPictures(const Object& object, std::vector<std::string>& paths)
             listPictures(*child, paths);
 }
 
+// Emitters are few and their textures small, and one should be in full flow the moment it shows.
+void listEmitterTextures(const Object& object, std::vector<std::string>& paths)
+{
+    if (const auto* emitter = std::get_if<Object::Emitter>(&object.content))
+        paths.push_back(emitter->params.texture);
+    for (const auto& child : object.children)
+        listEmitterTextures(*child, paths);
+}
+
 bool passesMask(const Mask& mask, Vec2 point, MaskReader& masks)
 {
     const MaskDraw drawn = placed(mask, {});
@@ -147,6 +156,7 @@ Stage::Frame Stage::frame() const
             listPictures(*object, frame.upcoming);
     std::erase(frame.upcoming, std::string());
     frame.upcoming.insert(frame.upcoming.end(), upcoming.begin(), upcoming.end());
+    listEmitterTextures(*top_, frame.upcoming);
     return frame;
 }
 

@@ -16,7 +16,7 @@ public:
         DisplayList items;
         bool animated = false; // a visible emitter or running sprite will make the next frame differ
         // The pictures that are likely to show next, for a renderer to decode ahead, the soonest first: those
-        // that tweens are bringing into view, then `upcoming`.
+        // that tweens are bringing into view, then `upcoming`, then the textures of all the emitters.
         std::vector<std::string> upcoming;
     };
 

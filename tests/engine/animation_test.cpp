@@ -52,7 +52,7 @@ TEST_F(AnimationTest, ABouncingSpriteRunsThereAndBackOnceAndRests)
     EXPECT_FALSE(engine.nextFrame().animated);
 }
 
-TEST_F(AnimationTest, PicturesThatTweensBringIntoViewAreUpcomingTheSoonestFirst)
+TEST_F(AnimationTest, PicturesThatTweensBringIntoViewAreUpcomingTheSoonestFirstAndEmittersLast)
 {
     const auto picture = [&](Node group, const std::string& path) {
         return group.addPicture(path, screenRect);
@@ -64,6 +64,7 @@ TEST_F(AnimationTest, PicturesThatTweensBringIntoViewAreUpcomingTheSoonestFirst)
     picture(slide, "sliding.png");
     picture(slide, "left_hidden.png").hide();
     picture(root, "untouched.jpg").hide();
+    root.addGroup().hide().addEmitter(flurry(), {240, 3 * H});
     engine.stage.upcoming = {"named.jpg"};
 
     clock.tween(later, {.alpha = 1, .delay = 2s});
@@ -71,12 +72,13 @@ TEST_F(AnimationTest, PicturesThatTweensBringIntoViewAreUpcomingTheSoonestFirst)
     clock.tween(going, {.alpha = 0});
     clock.tween(slide, {.y = 0, .delay = 1500ms});
     using Paths = std::vector<std::string>;
-    EXPECT_EQ(engine.nextFrame().upcoming, (Paths{"sooner.jpg", "sliding.png", "later.jpg", "named.jpg"}));
+    EXPECT_EQ(engine.nextFrame().upcoming,
+              (Paths{"sooner.jpg", "sliding.png", "later.jpg", "named.jpg", "flake.png"}));
 
     wait(1700ms); // the nearer fade is over, the slide under way and the later fade not yet begun
-    EXPECT_EQ(engine.nextFrame().upcoming, (Paths{"sliding.png", "later.jpg", "named.jpg"}));
+    EXPECT_EQ(engine.nextFrame().upcoming, (Paths{"sliding.png", "later.jpg", "named.jpg", "flake.png"}));
     wait(2s);
-    EXPECT_EQ(engine.nextFrame().upcoming, Paths{"named.jpg"});
+    EXPECT_EQ(engine.nextFrame().upcoming, (Paths{"named.jpg", "flake.png"}));
 }
 
 } // namespace
