@@ -36,7 +36,7 @@ def page(number):
     for left, (scene, flags, commands, rings) in zip(SHOT_LEFTS, PAGES[number]):
         lay(
             c,
-            screenshot(scene, flags, [*commands, "wait 500"], language="none"),
+            screenshot(scene, flags, [*commands, "wait 500"], language=None),
             left,
             SHOT_TOP,
             SHOT_WIDTH,
