@@ -126,7 +126,8 @@ const Branch withTheBrush = allOf({
 
 const Branch withTheCoin = firstOf({
     offer("item_ironbar_sasu", {{ev_naka, 0}}),
-    until(item_key3),
+    // A key taken in the fall is held, though only the fall's mark says so until the next black-out.
+    until(item_key3, {{item_key3_dammy, 0}}),
     until(item_kusya_memo),
     allOf({
         until(item_tube1),

@@ -93,6 +93,20 @@ TEST(Hints, FollowTheProgressAndEachHasItsTextPicturesAndAnswerPage)
     EXPECT_EQ(offered.size(), 60u);
 }
 
+TEST(Hints, AKeyTakenInTheFallIsNotLookedForAgain)
+{
+    Record record;
+    for (const Step& step : steps) {
+        for (const Flag flag : step.raised)
+            record.set(flag, record.get(flag) + 1);
+        if (step.hints == std::string_view("item_key3"))
+            break;
+    }
+    ASSERT_EQ(HintSettings::init(record), std::vector<std::string>{"item_key3"});
+    record.set(item_key3_dammy, 1);
+    EXPECT_EQ(HintSettings::init(record), std::vector<std::string>{"item_kusya_memo"});
+}
+
 TEST(Hints, TheJapaneseIndexAloneLiesInAFolderWithoutLanguage)
 {
     EXPECT_TRUE(UrlSettings::indexPage("ja").ends_with("/tesk/index.html"));
