@@ -102,7 +102,7 @@ void Renderer::draw(const DisplayList& list)
     if (cover != list.rend())
         items = items.last(std::size_t(cover - list.rbegin()) + 1);
     if (pace_ == Pace::keepsTime)
-        decodeCovered(std::span(list).first(list.size() - items.size()));
+        listCovered(std::span(list).first(list.size() - items.size()));
     decodeMissingPictures(items);
 
     const SDL_Rect content = snapped(view_.bounds(screenRect));
@@ -131,10 +131,12 @@ bool Renderer::hidesAllBelow(const DrawItem& item)
 
 bool Renderer::prepare(const std::vector<std::string>& paths)
 {
-    if (paths != upcoming_) {
-        upcoming_ = paths;
+    std::vector<std::string> wanted = covered_;
+    wanted.insert(wanted.end(), paths.begin(), paths.end());
+    if (wanted != upcoming_) {
+        upcoming_ = std::move(wanted);
         waiting_.clear();
-        std::ranges::copy_if(paths, std::back_inserter(waiting_),
+        std::ranges::copy_if(upcoming_, std::back_inserter(waiting_),
                              [&](auto& path) { return !cache_.find(path); });
     }
     // One texture a call, so that the caller can see to its events in between.
@@ -168,12 +170,13 @@ Mipmap& Renderer::finishDecoding(const std::string& path)
     return cache_.insert(job.key(), job.mapped().get()).mipmap;
 }
 
-// What a curtain hides is seen when it lifts, so it is made ready behind it and kept there.
-void Renderer::decodeCovered(std::span<const DrawItem> items)
+// What a curtain hides is seen when it lifts, so it is made ready behind it, before all else, and kept there.
+void Renderer::listCovered(std::span<const DrawItem> items)
 {
+    covered_.clear();
     for (const DrawItem& item : items)
         if (const std::string* path = pictureOf(item); path && !cache_.find(*path))
-            startDecoding(*path);
+            covered_.push_back(*path);
 }
 
 // Side by side.

@@ -52,7 +52,7 @@ private:
     bool hidesAllBelow(const DrawItem& item);
     void startDecoding(const std::string& path);
     Mipmap& finishDecoding(const std::string& path);
-    void decodeCovered(std::span<const DrawItem> items);
+    void listCovered(std::span<const DrawItem> items);
     void decodeMissingPictures(std::span<const DrawItem> items);
 
     void draw(const DrawItem& item, const PictureDraw& picture);
@@ -73,6 +73,7 @@ private:
     bool redrawDue_ = false;
     TextureCache cache_;
     std::map<std::string, std::future<Mipmap>> decoding_;
+    std::vector<std::string> covered_; // by the last frame drawn
     std::vector<std::string> upcoming_;
     std::deque<std::string> waiting_;
     Transform view_;
