@@ -138,6 +138,8 @@ public:
     bool animated = false;
     Json cost, prepared;
 
+    std::size_t textureBytes() const { return renderer_.textureBytes(); }
+
 private:
     Screen screen_;
     Renderer renderer_{screen_.target.get(), engine.resources, driver.desktop().typesetter,
@@ -154,11 +156,17 @@ Json playThrough(const std::string& script)
     Json moves = Json::array(), frames = Json::object();
     std::string scene;
     Ms sceneStart{0};
+    Json highest = {{"mb", 0.0}};
     const auto noteScene = [&] {
         if (game.engine.scenes.current() != scene) {
             scene = game.engine.scenes.current();
             sceneStart = game.engine.clock.now();
         }
+        if (const double resident = residentMegabytes(); resident > highest["mb"].get<double>())
+            highest = {{"mb", resident},
+                       {"scene", shortName(scene)},
+                       {"into", (game.engine.clock.now() - sceneStart).count()},
+                       {"textureMb", double(game.textureBytes()) / 1e6}};
     };
     const auto runFrames = [&](const std::function<bool()>& goOn) {
         while (goOn()) {
@@ -208,7 +216,7 @@ Json playThrough(const std::string& script)
         if (game.animated && game.driver.isInputFree() && watched.insert(game.engine.scenes.current()).second)
             runFrames([count = 0]() mutable { return count++ < framesPerSecond; });
     }
-    return {{"moves", moves}, {"frames", frames}};
+    return {{"moves", moves}, {"frames", frames}, {"highest", highest}};
 }
 
 Json bareLoop(const Json& moves)

@@ -152,6 +152,10 @@ void run(const std::vector<std::string>& arguments)
                idle["wakeUps"].get<long>());
     fmt::print("Peak memory: {:.0f} MB, the bare loop {:.0f} MB\n", game["peak"].get<double>(),
                bare["peak"].get<double>());
+    const Json& highest = game["highest"];
+    fmt::print("  resident at most {:.0f} MB, {:.1f} s into {}, with {:.0f} MB in the texture cache\n",
+               highest["mb"].get<double>(), highest["into"].get<double>() / 1000,
+               highest["scene"].get<std::string>(), highest["textureMb"].get<double>());
     const Json toured = inOwnProcess([&] { return tour(sceneChanges); });
     fmt::print("Memory after {} scene changes: {:.0f} MB, after {}: {:.0f} MB\n", sceneChanges / 10,
                toured["early"].get<double>(), sceneChanges, toured["late"].get<double>());
