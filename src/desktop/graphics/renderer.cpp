@@ -12,7 +12,7 @@
 namespace tesk {
 namespace {
 
-constexpr std::size_t cacheBudget = 88 << 20; // sixteen full-screen pictures
+constexpr std::size_t cacheBudget = 76 << 20; // fourteen full-screen pictures
 constexpr std::size_t decodersAhead = 2;
 constexpr double pixelsPerUnit = 3;    // of the game's pictures
 constexpr double largestRaster = 4096; // pixels a side, for texts and shapes
