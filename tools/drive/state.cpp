@@ -77,7 +77,7 @@ bool Driver::isInputFree()
 {
     const Engine& engine = desktop_.engine;
     const bool isStartingUp = engine.scenes.current().empty() && engine.clock.nextDue();
-    return !isStartingUp && !engine.scenes.isChanging() && !game_.inspect().at("blocked").get<bool>();
+    return !isStartingUp && !engine.scenes.isChanging() && !game_.isBlocked();
 }
 
 } // namespace tesk

@@ -33,10 +33,16 @@ Json Game::inspect() const
         {"record", game.record.toJson()},
         {"selected", itemNumber(game.focusItem.getSelectItemNum())},
         {"focus", itemNumber(game.focusItem.getFocusItemNum())},
-        {"blocked", game.onPanel.isCovering() || game.util.isScreenDisabled() || game.spinner.isSpinning()},
+        {"blocked", isBlocked()},
         {"comment", comment ? Json(*comment) : Json()},
         {"sounds", sounds},
     };
+}
+
+bool Game::isBlocked() const
+{
+    const Modules& game = *modules_;
+    return game.onPanel.isCovering() || game.util.isScreenDisabled() || game.spinner.isSpinning();
 }
 
 } // namespace tesk

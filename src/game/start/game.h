@@ -25,6 +25,8 @@ public:
     // For tools: `record`, `selected`, `focus`, `blocked`, `comment`, and the `sounds` played since the
     // last call of `forgetSounds`.
     Json inspect() const;
+    // Whether the game holds touches off: a cover, a disabled screen or the spinner.
+    bool isBlocked() const;
     void forgetSounds() { sounds_.clear(); }
 
 private:
