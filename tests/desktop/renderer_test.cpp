@@ -164,6 +164,27 @@ TEST_F(RendererTest, OnTimeALargePictureIsNeverReadAgainInAFrameAndIsThenDrawnEx
     EXPECT_EQ(window.shown().pixels, shoot().pixels);
 }
 
+TEST_F(RendererTest, OnTimeALargePictureUnderAMaskIsNeverReadAgainInAFrameAndIsThenDrawnExactly)
+{
+    const std::string disc = picture("disc.png", 128, [](int x, int y) {
+        return std::hypot(x - 64, y - 64) < 50 ? opaqueWhite : opaqueBlack;
+    });
+    const Node lit = root.addGroup();
+    lit.addPicture(picture("large.png", 600, [](int x, int) { return x % 2 ? opaqueRed : opaqueBlue; }),
+                   screenRect);
+    OnTime window(desktop);
+    window.renderer.draw(stage.frame().items);
+
+    lit.setMask(Mask{disc, {128, 128}, {240, 160}, {2, 2}, 0});
+    window.renderer.draw(stage.frame().items);
+    EXPECT_EQ(window.renderer.counts().rereads, 0);
+    window.waitForPictures();
+    EXPECT_TRUE(window.renderer.takeRedraw());
+    window.renderer.draw(stage.frame().items);
+    EXPECT_EQ(window.renderer.counts().rereads, 0);
+    EXPECT_EQ(window.shown().pixels, shoot().pixels);
+}
+
 TEST_F(RendererTest, OnTimeWhatACurtainHidesIsReadyWhenItLifts)
 {
     root.addPicture(picture("below.png", 64, [](int, int) { return opaqueRed; }), screenRect);

@@ -276,8 +276,16 @@ void Renderer::drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<M
     const Vec2 wholeImage = stretchOf(quad.toScreen * onto(quad.box) * onto(quad.source).inverse());
     int level = mipmap.levelFor(wholeImage);
     const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (mask)
+    if (mask) {
+        // The piece under the mask is cut from the pixels, which a large picture lets go of once it has a
+        // texture. They are read again on another thread, and the piece is drawn when they come.
+        mipmap.keepPixels();
+        if (pace_ == Pace::keepsTime && !mipmap.hasPixels(level)) {
+            mipmap.makeAhead(level);
+            return;
+        }
         return drawMasked(mipmap.image(level, cache_.counts), quad, *mask, blend);
+    }
     if (const auto standIn = mipmap.nearestTexture(level);
         pace_ == Pace::keepsTime && standIn && !mipmap.isAtHand(level)) {
         mipmap.makeAhead(level);

@@ -65,7 +65,7 @@ SDL_Texture* Mipmap::texture(SDL_Renderer* renderer, int level, DrawCounts& coun
         textureBytes_ += pixels.pixels.size() * sizeof(Pixel);
         ++counts.uploads;
         counts.uploadBytes += pixels.pixels.size() * sizeof(Pixel);
-        if (isLarge())
+        if (isLarge() && !keepsPixels_)
             images_.clear();
     }
     return textures_[level].get();
@@ -81,7 +81,12 @@ std::size_t Mipmap::bytes() const
 
 bool Mipmap::isAtHand(int level) const
 {
-    return !isLarge() || textures_.contains(level) || images_.contains(level);
+    return textures_.contains(level) || hasPixels(level);
+}
+
+bool Mipmap::hasPixels(int level) const
+{
+    return !isLarge() || images_.contains(level);
 }
 
 std::optional<int> Mipmap::nearestTexture(int level) const
@@ -95,7 +100,7 @@ std::optional<int> Mipmap::nearestTexture(int level) const
 
 void Mipmap::makeAhead(int level)
 {
-    if (isAtHand(level) || coming_.contains(level))
+    if ((keepsPixels_ ? hasPixels(level) : isAtHand(level)) || coming_.contains(level))
         return;
     coming_[level] = std::async(std::launch::async, [file = file_, level] {
         Image image = Image::load(file);
@@ -112,7 +117,10 @@ bool Mipmap::takeArrivals(SDL_Renderer* renderer, DrawCounts& counts)
         if (isReady(job))
             ready.push_back(level);
     for (const int level : ready)
-        texture(renderer, level, counts);
+        if (keepsPixels_)
+            image(level, counts);
+        else
+            texture(renderer, level, counts);
     return !ready.empty();
 }
 

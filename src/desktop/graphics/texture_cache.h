@@ -70,6 +70,10 @@ public:
 
     // Whether that copy is there, or can be made without reading the file again or halving a large image.
     bool isAtHand(int level) const;
+    // Whether its pixels are, for a piece to be cut from them.
+    bool hasPixels(int level) const;
+    // From now on it keeps its pixels beside its textures, and what is made ahead comes as pixels alone.
+    void keepPixels() { keepsPixels_ = true; }
     // The level nearest to that one that has its texture already.
     std::optional<int> nearestTexture(int level) const;
     // Has a copy that is not at hand made on another thread, for `image` or `takeArrivals` to take in.
@@ -84,6 +88,7 @@ private:
     std::string file_;
     Vec2 size_;
     bool opaque_;
+    bool keepsPixels_ = false;
     std::map<int, Image> images_;
     std::map<int, sdl::Texture> textures_;
     std::size_t textureBytes_ = 0;
