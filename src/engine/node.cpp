@@ -217,6 +217,22 @@ std::string Node::picture() const
     });
 }
 
+std::vector<std::string> Node::allPictures() const
+{
+    std::vector<std::string> paths;
+    const auto add = [&paths](const auto& self, const Object& object) -> void {
+        if (const auto* picture = std::get_if<PictureDraw>(&object.content))
+            paths.push_back(picture->path);
+        else if (const auto* sprite = std::get_if<Object::Sprite>(&object.content))
+            paths.push_back(sprite->sheet.path);
+        for (const auto& child : object.children)
+            self(self, *child);
+    };
+    if (const auto object = object_.lock())
+        add(add, *object);
+    return paths;
+}
+
 Node Node::setText(const std::string& text) const
 {
     return set([&](Object& o) {

@@ -90,6 +90,8 @@ public:
 
     Node setPicture(const std::string& path) const;
     std::string picture() const; // empty for anything but a picture
+    // The pictures and sprite sheets of it and of all that it holds, shown or not.
+    std::vector<std::string> allPictures() const;
     Node setText(const std::string& text) const;
     Node setText(const std::string& text, const TextStyle& style) const;
     std::string text() const;

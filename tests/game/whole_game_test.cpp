@@ -1,6 +1,7 @@
 // What holds all along the playthrough from the first launch to the true ending, and the endings' timing.
 #include "game/record/item.h"
 #include "game/rooms/room_test.h"
+#include "support/filmed_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,41 @@ TEST_F(WholeGameTest, TheLoudestMomentsDoNotClip)
         EXPECT_GT(peak, 0.1f) << save;
         EXPECT_LT(peak, 0.9f) << save;
     }
+}
+
+// In a window, whose renderer gets pictures ready between frames. The frame of a tap may wait for one; a
+// frame that time brings, as the game plays on by itself, may not.
+TEST_F(WholeGameTest, NoFrameBetweenTheTapsWaitsForAPicture)
+{
+    FilmedRenderer renderer(launch().desktop(), 240, 160);
+    std::vector<std::string> waitedFor;
+    const auto step = [&] {
+        driver().wait(frameTime);
+        for (const std::string& picture : renderer.drawNextFrame())
+            waitedFor.push_back(scene().substr(scene().rfind('.') + 1) + ": " + picture);
+    };
+
+    std::ifstream script(TESK_PLAYTHROUGHS "/whole_game.drive");
+    ASSERT_TRUE(script);
+    renderer.drawNextFrame();
+    for (std::string line; std::getline(script, line);) {
+        if (line == "settle") {
+            while (!driver().isInputFree())
+                step();
+        } else if (line.starts_with("wait ")) {
+            for (Ms left(std::stoi(line.substr(5))); left > 0ms; left -= frameTime)
+                step();
+        } else if (!line.empty() && !line.starts_with('#')) {
+            run(line);
+            renderer.drawNextFrame();
+        }
+    }
+    EXPECT_EQ(scene(), "scene.title");
+    // The opening shows the item bar all at once, and its strip takes a couple of milliseconds. The book's
+    // strap, a small picture, is drawn anew when its lock has opened, in a close-up that looks ahead to
+    // nothing.
+    EXPECT_EQ(waitedFor, (std::vector<std::string>{"openingAnim: img/itemPanel/itemPanel_48050.png",
+                                                   "main_d: img/item/item_book3.png"}));
 }
 
 class EndingTest : public RoomTest {

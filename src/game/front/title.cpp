@@ -40,6 +40,11 @@ Node addLabel(Node view, const Str& str, const std::string& id, const std::strin
     return label.setY(H - size.y - 10).onRelease(std::move(action));
 }
 
+std::string backgroundFor(const Record& record)
+{
+    return record.continueScene() ? "img/scene/title_room.jpg" : "img/scene/title_room0.jpg";
+}
+
 } // namespace
 
 Title::Title(const FrontNeeds& game, Consent& consent) : game_(game), consent_(consent)
@@ -59,14 +64,14 @@ void Title::setPositionY()
     bbsBtn_.setY(y + buttonSide);
 }
 
-std::vector<std::string> Title::firstPictures() const
+std::vector<std::string> titlePictures(const Record& record, const SharedObjects& shared)
 {
-    return {background(), game_.shared.black_waku.picture()};
+    return {backgroundFor(record), shared.black_waku.picture()};
 }
 
-std::string Title::background() const
+std::vector<std::string> Title::firstPictures() const
 {
-    return isInProgress() ? "img/scene/title_room.jpg" : "img/scene/title_room0.jpg";
+    return titlePictures(game_.saver.get(), game_.shared);
 }
 
 bool Title::isInProgress() const
@@ -85,7 +90,7 @@ void Title::create(Node view)
     game_.pubmesh.hideBanner();
     game_.util.disableScreen(true);
 
-    view.addPicture(background(), fullScreen);
+    view.addPicture(backgroundFor(game_.saver.get()), fullScreen);
     logo_ = view.addPicture("img/logo.png", {20, 10, 300, 150}).hide();
     continue_ = addEntry("continue", "img/UI/menu_continue", {40, 165}, 170, [this] { continueGame(); });
     newGame_ = addEntry("new_game", "img/UI/menu_start", {41, 215}, 160, [this] { newGame(); });

@@ -7,6 +7,10 @@
 namespace tesk {
 
 class Consent;
+class Record;
+
+// What the title opens on with this record: its room, and the frame over it.
+std::vector<std::string> titlePictures(const Record& record, const SharedObjects& shared);
 
 class Title {
 public:
@@ -37,7 +41,6 @@ private:
     void newGame();
     void leaveForOpening();
 
-    std::string background() const;
     bool isInProgress() const;
     bool offersBoard() const;
 

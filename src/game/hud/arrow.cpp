@@ -14,7 +14,17 @@ constexpr Look looks[] = {{"arrowLeft", 45, 60}, {"arrowRight", 45, 60},   {"arr
 
 constexpr double shownAlpha = 0.8;
 
+std::string stemOf(std::size_t arrow)
+{
+    return std::string("img/UI/") + looks[arrow].id;
+}
+
 } // namespace
+
+std::string arrowPicture(ArrowName name)
+{
+    return stemOf(static_cast<std::size_t>(name)) + ".png";
+}
 
 Arrow::Arrow(Node parent)
 {
@@ -25,7 +35,7 @@ Arrow::Arrow(Node parent)
             if (const ButtonListener listener = buttons_[i].listener)
                 listener(touch);
         };
-        const std::string stem = std::string("img/UI/") + looks[i].id;
+        const std::string stem = stemOf(i);
         buttons_[i].node = addButton(group, ImageButton{.id = looks[i].id,
                                                         .picture = stem + ".png",
                                                         .pressed = stem + "_over.png",

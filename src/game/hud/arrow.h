@@ -9,6 +9,9 @@ namespace tesk {
 
 enum class ArrowName { left, right, bottom, top, reverse, reverseL };
 
+// As it stands, not pressed.
+std::string arrowPicture(ArrowName name);
+
 class Arrow {
 public:
     explicit Arrow(Node parent);

@@ -1,5 +1,7 @@
 #include "game/rooms/look_ahead.h"
 
+#include "game/front/title.h"
+#include "game/record/record.h"
 #include "game/rooms/visit.h"
 
 namespace tesk {
@@ -8,7 +10,7 @@ namespace {
 
 // The large pictures that a scene opens with. Most have one, named like the scene. A picture that is left
 // out here is merely decoded later; tesk-bench lists the slowest moves.
-std::vector<std::string> openingPicturesOf(Scene scene)
+std::vector<std::string> openingPicturesOf(Scene scene, const Record& record)
 {
     const std::string fullName = sceneName(scene);
     const std::string name = fullName.substr(fullName.rfind('.') + 1);
@@ -25,6 +27,8 @@ std::vector<std::string> openingPicturesOf(Scene scene)
     case Scene::main_a_ue: return {name + ".jpg", name + "0.png"};
     case Scene::main_a_wallbox: return {name + "4.jpg", name + ".jpg"};
     case Scene::main_b_left_key: return {"main_b_box_key.jpg"};
+    case Scene::main_b_vise:
+        return {record.get(Flag::vise_mawasu) ? "main_b_vise_open.jpg" : "main_b_vise.jpg"};
     case Scene::main_c_haisuikou: return {name + ".jpg", name + "4.png"};
     case Scene::main_d_hasigo_ue: return {"main_d_hasigo3.jpg"};
     case Scene::main_d_hasigo_ue1: return {"main_d_hasigo_ue.jpg"};
@@ -52,6 +56,27 @@ std::vector<std::string> openingPicturesOf(Scene scene)
     }
 }
 
+void addPicturesOnArrival(Scene scene, const RoomServices& services, std::vector<std::string>& paths)
+{
+    if (scene == Scene::title) {
+        std::ranges::copy(titlePictures(services.record, services.shared), std::back_inserter(paths));
+        return;
+    }
+    for (const std::string& file : openingPicturesOf(scene, services.record))
+        paths.push_back("img/scene/" + file);
+}
+
+// Whatever is hidden may be shown, with all that it holds.
+void addHiddenPictures(const Node& node, std::vector<std::string>& paths)
+{
+    if (node.alpha() == 0) {
+        std::ranges::copy(node.allPictures(), std::back_inserter(paths));
+        return;
+    }
+    for (const Node& child : node.children())
+        addHiddenPictures(child, paths);
+}
+
 } // namespace
 
 std::vector<std::string> upcomingPictures(const Visit& visit)
@@ -59,17 +84,19 @@ std::vector<std::string> upcomingPictures(const Visit& visit)
     std::vector<std::string> paths;
     for (const auto& [scene, open] : visit.exits)
         if (open)
-            for (const std::string& file : openingPicturesOf(scene))
-                paths.push_back("img/scene/" + file);
+            addPicturesOnArrival(scene, visit.services, paths);
 
-    const auto addIfHidden = [&](const Node& node) {
-        if (node.alpha() == 0 && !node.picture().empty())
-            paths.push_back(node.picture());
-    };
     for (const Node& node : visit.pictures.children())
-        addIfHidden(node);
+        addHiddenPictures(node, paths);
     for (const Visit::Loan& loan : visit.loans)
-        addIfHidden(loan.node);
+        addHiddenPictures(loan.node, paths);
+
+    // A cut-scene hides them for a while.
+    for (const Visit::ShownArrow& arrow : visit.arrows)
+        paths.push_back(arrowPicture(arrow.name));
+    for (const auto& [item, open] : visit.gifts)
+        if (open)
+            paths.insert(paths.end(), {itemPicture(item), itemIcon(item)});
     return paths;
 }
 

@@ -8,7 +8,8 @@ namespace tesk {
 
 struct Visit;
 
-// The large pictures of the scenes that it leads to, and then its own hidden ones.
+// The large pictures of the scenes that it leads to, then its own hidden ones, then those of the items that
+// it may give.
 std::vector<std::string> upcomingPictures(const Visit& visit);
 
 } // namespace tesk

@@ -129,6 +129,9 @@ public:
     void showArrows() const;
     // Lets that scene's pictures be got ready. The moves above say so by themselves.
     void mayLeadTo(Scene scene, Condition when = always) const;
+    // Lets the pictures of an item that a later step gives be got ready while it is still to be had. A tap
+    // that gives one need not say so.
+    void mayGive(Item item) const;
 
     // --- What handlers do
 

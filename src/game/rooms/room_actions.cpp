@@ -45,6 +45,12 @@ void Room::mayLeadTo(Scene scene, Condition when) const
     visit_->exits.push_back({scene, when});
 }
 
+void Room::mayGive(Item item) const
+{
+    const std::optional<Flag> flag = itemFlag(item);
+    visit_->gifts.push_back({item, flag ? !is(*flag) : always});
+}
+
 void Room::slideTo(Scene scene, SceneEffect effect, Ms time) const
 {
     if (visit_->isOver)

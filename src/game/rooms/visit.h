@@ -22,6 +22,11 @@ struct Visit {
         Condition open;
     };
 
+    struct Gift {
+        Item item;
+        Condition open;
+    };
+
     struct Motion {
         Node node;
         bool fades;
@@ -48,6 +53,7 @@ struct Visit {
     std::vector<Loan> loans;
     std::vector<Motion> motions;
     std::vector<Exit> exits;
+    std::vector<Gift> gifts;
 };
 
 } // namespace tesk

@@ -1,7 +1,5 @@
-#include "desktop/graphics/renderer.h"
+#include "support/filmed_renderer.h"
 #include "support/game_test.h"
-
-#include <thread>
 
 namespace tesk {
 namespace {
@@ -34,23 +32,12 @@ TEST_F(StartUp, ShowsTheSplashAndAsksForTheTitleOnTimeOnEveryPlatform)
 // frames of the first minute of the game wait for none of note.
 TEST_F(StartUp, NoFrameFromTheSplashToPlayWaitsForAPicture)
 {
-    Desktop& desktop = launch().desktop();
-    Image film(480, 320);
-    const sdl::Surface surface = sdl::surfaceOn(film);
-    const sdl::Renderer target(SDL_CreateSoftwareRenderer(surface.get()));
-    Renderer renderer(target.get(), desktop.resources, desktop.typesetter, desktop.masks,
-                      Renderer::Pace::keepsTime);
+    FilmedRenderer renderer(launch().desktop(), 480, 320);
     std::vector<std::string> waitedFor;
-    const auto draw = [&] {
-        const Stage::Frame frame = desktop.engine.nextFrame();
-        renderer.draw(frame.items);
-        while (renderer.prepare(frame.upcoming))
-            std::this_thread::sleep_for(1ms);
-    };
+    const auto draw = [&] { renderer.drawNextFrame(); };
     const auto step = [&] {
         run("wait " + std::to_string(frameTime.count()));
-        draw();
-        std::ranges::copy(renderer.counts().stalls, std::back_inserter(waitedFor));
+        std::ranges::copy(renderer.drawNextFrame(), std::back_inserter(waitedFor));
     };
     // Until the game takes touches, and then for that time.
     const auto play = [&](Ms time) {

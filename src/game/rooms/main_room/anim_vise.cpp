@@ -33,6 +33,7 @@ void anim_vise(const Room& room)
         {.x = rest.x, .y = rest.y, .rotation = vise::fallenHandleRotation, .delay = 2510ms, .time = 200ms});
     room.overlay("img/scene/main_b_vise0.jpg", vise::newspaper, room.notTaken(Item::newspaper));
 
+    room.mayLeadTo(Scene::main_b_vise);
     room.endCutScene(
         2710ms, [=] { room.go(Scene::main_b_vise); }, 500ms);
 }

@@ -78,6 +78,8 @@ void main_b_knife(const Room& room)
         room.play(Se::paper_flip_sound);
         closePad();
     });
+    room.mayGive(Item::himo);
+    room.mayGive(Item::scope);
     room.back(Scene::main_b_left);
 }
 

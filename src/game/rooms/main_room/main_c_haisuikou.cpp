@@ -43,6 +43,7 @@ void main_c_haisuikou(const Room& room)
             {.x = raised.x, .y = raised.y, .xScale = 1, .yScale = 1, .delay = 2000ms, .time = haulTime});
         room.endCutScene(3250ms, land, 300ms);
     });
+    room.mayGive(Item::handle);
     room.mayLeadTo(Scene::main_b);
     room.mayLeadTo(Scene::main_c);
     room.arrow(ArrowName::bottom, [=] {

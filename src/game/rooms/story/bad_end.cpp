@@ -28,6 +28,7 @@ void bad_end(const Room& room)
             room.at(pause, leave);
         });
     };
+    room.mayLeadTo(Scene::title, offered);
     choice("to_title", shared.back_to_title_text2, 500ms, [=] { leaveForTitle(room); });
     choice("to_before", shared.back_to_before_text2, 1000ms, [=] { room.go(Scene::ue_c_wall_sita); });
 }

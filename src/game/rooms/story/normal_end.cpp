@@ -60,6 +60,7 @@ void normal_end(const Room& room)
     };
     choice("to_before", shared.back_to_before_text, [=] { returnToDoor(room); });
     choice("to_title", shared.back_to_title_text, [=] { room.at(leaveTime, [=] { leaveForTitle(room); }); });
+    room.mayLeadTo(Scene::title, offered);
     room.onLeave([=] { stopMusic(room); });
 }
 

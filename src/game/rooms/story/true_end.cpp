@@ -75,10 +75,13 @@ void true_end(const Room& room)
         s.itemPanel.load();
     });
     room.fadeTo(choices, 1, {choiceTime, 1000ms});
+    const Toggle offered;
     room.at(choiceTime, [=, &s] {
+        offered.set();
         s.util.disableScreen(false);
         askForReview(room);
     });
+    room.mayLeadTo(Scene::title, offered);
     room.onLeave([&s] { s.sound.BGMStop(Bgm::true_end, 500ms); });
 }
 
