@@ -185,6 +185,27 @@ TEST_F(RendererTest, OnTimeALargePictureUnderAMaskIsNeverReadAgainInAFrameAndIsT
     EXPECT_EQ(window.shown().pixels, shoot().pixels);
 }
 
+// A picture 480 pixels wide on a film as wide lies on whole pixels, where the cut must be exact.
+TEST_F(RendererTest, OnTimeOnlyThePartOfAPictureWithInkIsDrawnAndItLooksTheSame)
+{
+    root.addRect(screenRect, {0, 0, 1});
+    root.addPicture(picture("clear.png", 480, [](int, int) { return Pixel{}; }), {0, -80, 480, 480});
+    root.addPicture(picture("patch.png", 480,
+                            [](int x, int y) {
+                                const double d = std::hypot(x - 300, y - 200);
+                                return d < 40 ? Pixel{255, 0, 0, std::uint8_t(d < 30 ? 255 : 128)} : Pixel{};
+                            }),
+                    {0, -80, 480, 480});
+    OnTime window(desktop);
+    window.renderer.draw(stage.frame().items);
+    window.waitForPictures();
+    const DrawCounts before = window.renderer.counts();
+    window.renderer.draw(stage.frame().items);
+    // The patch's 79 pixels of ink and a clear one at each side, and nothing of the clear picture.
+    EXPECT_EQ((window.renderer.counts() - before).pixelsCovered, 81 * 81);
+    EXPECT_EQ(window.shown().pixels, shoot().pixels);
+}
+
 TEST_F(RendererTest, OnTimeWhatACurtainHidesIsReadyWhenItLifts)
 {
     root.addPicture(picture("below.png", 64, [](int, int) { return opaqueRed; }), screenRect);

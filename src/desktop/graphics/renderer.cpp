@@ -296,7 +296,12 @@ void Renderer::drawImage(Mipmap& mipmap, const Quad& quad, const std::optional<M
     SDL_Texture* texture = mipmap.texture(target_, level, cache_.counts);
     const bool covers = mipmap.opaque() && quad.color.a >= 1 && !additive && isUpright(quad.toScreen);
     SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : blend);
-    drawQuad(texture, quad);
+    // Software OpenGL pays for every pixel that it blends, clear or not. The cut is exact only where the
+    // renderer places a quad to a fraction of a pixel, which a screenshot's does not.
+    Quad inked = quad;
+    if (pace_ == Pace::keepsTime)
+        inked.ink = mipmap.ink();
+    drawQuad(texture, inked);
 }
 
 // SDL has no blend mode for this that all of its renderers support, so the mask goes into the alpha of a
@@ -335,10 +340,7 @@ void Renderer::drawMasked(const Image& image, Quad quad, const MaskDraw& mask, S
 // is that a turned object inside an unevenly scaled group is not sheared.
 void Renderer::drawQuad(SDL_Texture* texture, const Quad& quad)
 {
-    const Vec2 covered = stretchOf(quad.toScreen * onto(quad.box));
     ++cache_.counts.quads;
-    cache_.counts.pixelsCovered += covered.x * covered.y;
-
     const SDL_Color color = toSdl(quad.color);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -351,16 +353,41 @@ void Renderer::drawQuad(SDL_Texture* texture, const Quad& quad)
     const Transform t = quad.toScreen * onto(quad.box);
     if (quad.snaps && isUpright(t) && t.a > 0 && t.d > 0) {
         const SDL_Rect area = snapped(quad.toScreen.bounds(quad.box));
-        SDL_RenderCopy(target_, texture, &source, &area);
+        drawInkedPart(texture, quad.ink, whole, source, area);
         return;
     }
     const Vec2 size = stretchOf(t);
+    cache_.counts.pixelsCovered += size.x * size.y;
     const Vec2 corner = t(anchor::centre) - size * 0.5;
     const SDL_FRect area{float(corner.x), float(corner.y), float(size.x), float(size.y)};
     const double degrees = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
     const bool isMirrored = t.a * t.d < t.b * t.c;
     SDL_RenderCopyExF(target_, texture, &source, &area, degrees, nullptr,
                       isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+// The texels that hold ink, at exactly the place and scale that they have in the whole.
+void Renderer::drawInkedPart(SDL_Texture* texture, const Rect& ink, PixelSize whole, const SDL_Rect& source,
+                             const SDL_Rect& area)
+{
+    const int left = std::max(source.x, int(std::floor(ink.left * whole.width)));
+    const int top = std::max(source.y, int(std::floor(ink.top * whole.height)));
+    const int right = std::min(source.x + source.w, int(std::ceil(ink.right() * whole.width)));
+    const int bottom = std::min(source.y + source.h, int(std::ceil(ink.bottom() * whole.height)));
+    if (right <= left || bottom <= top)
+        return;
+    const SDL_Rect part{left, top, right - left, bottom - top};
+    if (SDL_RectEquals(&part, &source)) {
+        cache_.counts.pixelsCovered += double(area.w) * area.h;
+        SDL_RenderCopy(target_, texture, &source, &area);
+        return;
+    }
+    const double xScale = double(area.w) / source.w, yScale = double(area.h) / source.h;
+    const SDL_FRect onScreen{float(area.x + (left - source.x) * xScale),
+                             float(area.y + (top - source.y) * yScale), float(part.w * xScale),
+                             float(part.h * yScale)};
+    cache_.counts.pixelsCovered += double(onScreen.w) * onScreen.h;
+    SDL_RenderCopyF(target_, texture, &part, &onScreen);
 }
 
 } // namespace tesk

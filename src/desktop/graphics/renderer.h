@@ -46,7 +46,8 @@ private:
         Transform toScreen;
         Color color;
         Rect source{0, 0, 1, 1};
-        bool snaps = true; // to whole pixels when upright; a drifting snowflake would jerk
+        bool snaps = true;    // to whole pixels when upright; a drifting snowflake would jerk
+        Rect ink{0, 0, 1, 1}; // of the texture: what lies outside is clear, and need not be drawn
     };
 
     bool hidesAllBelow(const DrawItem& item);
@@ -64,6 +65,8 @@ private:
                    bool additive = false);
     void drawMasked(const Image& image, Quad quad, const MaskDraw& mask, SDL_BlendMode blend);
     void drawQuad(SDL_Texture* texture, const Quad& quad);
+    void drawInkedPart(SDL_Texture* texture, const Rect& ink, PixelSize whole, const SDL_Rect& source,
+                       const SDL_Rect& area);
 
     SDL_Renderer* target_;
     Resources& resources_;

@@ -13,9 +13,36 @@ sdl::Texture makeTexture(SDL_Renderer* renderer, const Image& image)
     return texture;
 }
 
+namespace {
+
+Rect inkOf(const Image& image)
+{
+    int left = image.width, top = image.height, right = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y).a != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right <= left)
+        return {};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, image.width);
+    bottom = std::min(bottom + 1, image.height);
+    const double w = image.width, h = image.height;
+    return {left / w, top / h, (right - left) / w, (bottom - top) / h};
+}
+
+} // namespace
+
 Mipmap::Mipmap(Image image, std::string file)
     : file_(std::move(file)), size_{double(image.width), double(image.height)}, opaque_(image.opaque)
 {
+    if (!opaque_ && !image.empty())
+        ink_ = inkOf(image);
     images_[0] = std::move(image);
 }
 

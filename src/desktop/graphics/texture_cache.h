@@ -62,6 +62,8 @@ public:
     bool empty() const { return size_.x == 0; }
     bool opaque() const { return opaque_; }
     Vec2 size() const { return size_; }
+    // The part that is not wholly clear, with a clear pixel's margin, as fractions of the size.
+    Rect ink() const { return ink_; }
     // The smallest copy that is no smaller than `pixels`. Level 0 is the image itself.
     int levelFor(Vec2 pixels) const;
     const Image& image(int level, DrawCounts& counts);
@@ -88,6 +90,7 @@ private:
     std::string file_;
     Vec2 size_;
     bool opaque_;
+    Rect ink_{0, 0, 1, 1};
     bool keepsPixels_ = false;
     std::map<int, Image> images_;
     std::map<int, sdl::Texture> textures_;
