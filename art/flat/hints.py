@@ -8,7 +8,7 @@ from dataclasses import dataclass
 
 import cairo
 import glyphs
-from canvas import BRASS, INK, SLATE, TEAL, Canvas, faded, radial
+from canvas import BRASS, INK, PIXELS_PER_UNIT, SLATE, TEAL, Canvas, faded, radial
 from controls import face
 from game import ROOT, SCREEN, resource, view
 from marks import lay, ring
@@ -41,13 +41,19 @@ class Place:
 
 @dataclass
 class Thing:
-    """An item to examine, by the name of its picture."""
+    """An item to examine, by the name of its picture, with parts of its close-up laid over it: a picture's
+    name and where it goes, in content units from the first one's top left corner."""
 
     picture: str
+    parts: tuple = ()
 
     def draw(self, c, _reach):
         c.inset(0).filled(radial(c.width / 2, c.height / 2, c.width * 0.7, TEAL, INK))
         image = resource(f"img/item/item_{self.picture}.png")
+        for name, (x, y) in self.parts:
+            image.alpha_composite(
+                resource(f"img/item/item_{name}.png"), (x * PIXELS_PER_UNIT, y * PIXELS_PER_UNIT)
+            )
         image = image.crop(image.getchannel("A").point(lambda a: a > 32).getbbox())
         scale = 0.8 * min(c.width / image.width, c.height / image.height)
         width, height = image.width * scale, image.height * scale
@@ -58,66 +64,98 @@ def at(scene, spot, *touches, **flags):
     return Place(scene, spot, flags, touches)
 
 
-# The places that several hints lead to.
-FUSE_BOX = at("main_c", (382, 132, 40))
-OPEN_FUSE_BOX = at("main_c_husebox", (245, 160, 80), "door", husebox_key=1)
-PLAQUE = at("main_a_ue", (240, 90, 44))
-LOWER_DOOR = at("main_c", (240, 150, 95), elevator=1)
-WOODEN_BOX_LOCK = at("main_a_woodbox", (185, 192, 42))
+# Each hint shows its place as it stands when the hint is offered: what has been taken by then is gone and
+# what has been used is in place, above all what lies in plain view where the player has already been. What
+# may or may not have been done by then, in whichever order the player chose, is left as it was at the start,
+# and so are the lamps.
+
+# The states that several hints share.
+POWERED = dict(husebox_on=1, item_scope_himo=1)  # the binoculars come first
+FUSE_TAKEN = dict(item_huse2=1)  # it lies in front of the wooden box
+SHUTTER_RAISED = dict(main_c_crank_handle=2, item_coin=1)
 PICTURE_BOX = dict(picture_bolt1=1, picture_bolt2=1, item_crank_handle=1)
 BARE_NICHE = dict(item_book=1, item_coin=1, item_iron_plate=1, **{f"rokkaku_{n}": 1 for n in range(1, 5)})
-UPPER_HOLE = at("ue_c", (196, 207, 36), "open_door", elevator=1)
-METAL_BOX = at("ue_b", (220, 235, 58))
+
+# The places that several hints lead to.
+FUSE_BOX = at("main_c", (382, 132, 40))
+OPEN_FUSE_BOX = (245, 160, 80)
+PLAQUE = at("main_a_ue", (240, 90, 44))
+UPPER_HOLE = (196, 207, 36)
 HOIST_LEVER = (395, 130, 75)
+# The book with its lock open, and its strap still done up.
+UNLOCKED_BOOK = Thing("book10", (("book3", (117, 50)),))
 
 # Each hint's subject, and the icon of the item that goes with it.
 HINTS = {
     "item_key1": (at("main_d_desk", (345, 185, 60)), None),
     "husebox_key": (FUSE_BOX, "key1"),
-    "item_battery": (OPEN_FUSE_BOX, None),
+    "item_battery": (at("main_c_husebox", OPEN_FUSE_BOX, "door", husebox_key=1), None),
     "item_scope_himo": (at("ev_sita", (420, 110, 62)), None),
     "main_a_ue_wall": (PLAQUE, "scope_himo"),
     "main_b_left_key": (at("main_b_left", (265, 190, 50)), None),
     "rimokon_battery": (Thing("rimokon_back"), "battery"),
     "item_huse3": (at("_main", (333, 123, 36)), "rimokon"),
     "item_huse2": (at("main_a_woodbox", (152, 244, 36)), None),
-    "husebox_on": (OPEN_FUSE_BOX, "huse"),
-    "ev_ue": (at("ev_sita", (122, 128, 45), husebox_on=1), None),
-    "item_driver_saki": (UPPER_HOLE, None),
-    "vise_mawasu": (at("main_b_vise", (322, 192, 48)), "driver_saki"),
+    # The first fuse went in when the battery came out.
+    "husebox_on": (
+        at("main_c_husebox", OPEN_FUSE_BOX, "door", husebox_key=1, item_battery=1, huse_num=1),
+        "huse",
+    ),
+    "ev_ue": (at("ev_sita", (122, 128, 45), **POWERED), None),
+    "item_driver_saki": (at("ue_c", UPPER_HOLE, "open_door", elevator=1), None),
+    "vise_mawasu": (at("main_b_vise", (322, 192, 48), item_newspaper=1), "driver_saki"),
     "light_key": (at("main_a_light", (338, 200, 50)), "light_totte"),
     "item_memo": (at("main_d_hasigo_ue1", (125, 42, 40)), None),
     "door_drop_padlock": (at("main_a_door", (295, 232, 38)), "memo1"),
     "item_can": (at("ue_b", (201, 234, 30)), None),
-    "sita_ice": (at("main_a_door_sita", (262, 90, 62)), "can_hotwater"),
+    # The tube lies on the threshold in front of the snow.
+    "sita_ice": (at("main_a_door_sita", (262, 90, 62), item_tube3=1), "can_hotwater"),
     "item_driver": (Thing("driver_e"), "driver_saki"),
     "item_hari": (at("ue_a_wallbox", (283, 58, 40)), None),
     "item_himo": (at("main_b_left", (290, 80, 58)), "scope_himo"),
-    "item_handle": (at("main_c", (100, 238, 46)), "himo_hari"),
+    "item_handle": (at("main_c", (100, 238, 46), husebox_on=1), "himo_hari"),
     "main_d_desk_totte": (at("main_d_desk", (346, 217, 40)), "handle"),
     "item_newspaper": (at("main_b", (292, 156, 30)), None),
-    "main_d_stove": (at("main_d", (356, 205, 55)), "match"),
-    "ue_c_box": (at("ue_b", (319, 120, 52)), "driver"),
+    "main_d_stove": (at("main_d", (356, 205, 55), husebox_on=1, main_d_desk_totte=1), "match"),
+    "ue_c_box": (at("ue_b", (319, 120, 52), item_can=1), "driver"),
     "item_tubebox": (at("ue_a", (195, 230, 55)), "rimokon"),
-    "main_c_ev_wall": (LOWER_DOOR, None),
+    # The vice has been turned before the bar fell, and its tip taken back for the screwdriver.
+    "main_c_ev_wall": (at("main_c", (240, 150, 95), elevator=1, husebox_on=1, vise_mawasu=1), None),
     "item_key2": (at("main_c_ev", (260, 235, 48), "open_door", elevator=1), "match"),
-    "main_a_woodbox_key_huta": (WOODEN_BOX_LOCK, "key2"),
-    "main_a_woodbox_key": (at("main_a_woodbox", (382, 165, 68)), None),
+    "main_a_woodbox_key_huta": (at("main_a_woodbox", (185, 192, 42), **FUSE_TAKEN), "key2"),
+    "main_a_woodbox_key": (at("main_a_woodbox", (382, 165, 68), **FUSE_TAKEN), None),
     "item_ironbar": (at("main_a_door", (342, 236, 48), door_drop_padlock=2), "spanner"),
-    "item_ironbar_sasu": (UPPER_HOLE, "ironbar"),
-    "item_key3": (at("ev_naka", (282, 130, 48), husebox_on=1, item_scope_himo=1), "coin"),
-    "item_kusya_memo": (METAL_BOX, "key3"),
-    "item_tube1": (at("main_c_ev_wall", (433, 78, 34)), None),
+    "item_ironbar_sasu": (at("ue_c", UPPER_HOLE, "open_door", elevator=1, item_driver_saki=1), "ironbar"),
+    "item_key3": (at("ev_naka", (282, 130, 48), **POWERED), "coin"),
+    "item_kusya_memo": (at("ue_b", (220, 235, 58), item_can=1), "key3"),
+    # The book lies beside the coin.
+    "item_tube1": (at("main_c_ev_wall", (433, 78, 34), item_book=1, **SHUTTER_RAISED), None),
     "item_tube2": (Thing("kusya_memo"), None),
-    "item_tube3": (at("main_a_door_sita", (213, 205, 44)), None),
+    "item_tube3": (at("main_a_door_sita", (213, 205, 44), sita_ice=2), None),
     "box_seikai": (at("main_b_left", (297, 112, 40)), "three_memo"),
     "item_brush1": (at("main_c_picture", (197, 171, 34), "picture", **PICTURE_BOX), "brush"),
-    "item_box2": (at("main_c_picture", (294, 120, 42), "picture", **PICTURE_BOX), "rimokon"),
-    "item_brush2": (WOODEN_BOX_LOCK, "brush"),
+    "item_box2": (
+        at("main_c_picture", (294, 120, 42), "picture", main_c_wallbox_plate_dirty=1, **PICTURE_BOX),
+        "rimokon",
+    ),
+    # The strips behind the lock's open cover. They stand as at the start, since no picture shows a lock set
+    # to its answer.
+    "item_brush2": (
+        at(
+            "main_a_woodbox_key",
+            (240, 130, 52),
+            "cover",
+            main_a_woodbox_key_huta=1,
+            main_a_woodbox_key=1,
+            item_spanner=1,
+            **FUSE_TAKEN,
+        ),
+        "brush",
+    ),
     "book_key": (Thing("book"), "last_paper"),
-    "item_book": (at("main_c_ev_wall", (238, 188, 58), main_c_crank_handle=2), None),
-    "item_key4": (Thing("book"), None),
-    "main_a_door_key": (at("main_a_door", (316, 150, 46)), "key4"),
+    "item_book": (at("main_c_ev_wall", (238, 188, 58), item_tube1=1, **SHUTTER_RAISED), None),
+    "item_key4": (UNLOCKED_BOOK, None),
+    "main_a_door_key": (at("main_a_door", (316, 150, 46), door_drop_padlock=2, item_ironbar=1), "key4"),
     "item_nankinjou": (
         at("_main", (270, 246, 34), main_a_door_key=1, door_drop_padlock=2, item_ironbar=1),
         None,
@@ -126,14 +164,16 @@ HINTS = {
     "item_iron_plate": (at("main_c_ev_wall_sita", (380, 192, 46), item_book=1, item_coin=1), "nankin"),
     "item_page1": (Thing("iron_plate"), None),
     "book_page1": (Thing("book5"), "page1"),
-    "ue_c_wall_iketa": (at("ev_naka", (240, 150, 95), husebox_on=1, item_scope_himo=1), "book"),
+    # The coin has turned the panel's screws.
+    "ue_c_wall_iketa": (at("ev_naka", (240, 150, 95), ev_naka_screw1=1, ev_naka_screw2=1, **POWERED), "book"),
     "ue_c_wall_chain": (at("ue_c_wall_iketa", HOIST_LEVER), None),
     "nankinjou_tukeru": (at("main_c_ev_wall_sita", (240, 80, 60), ue_c_lever=1, **BARE_NICHE), "nankinjou"),
     "wallbox_to_nikai": (at("ue_c_wall_iketa", HOIST_LEVER, ue_c_lever=1, nankinjou_tukeru=1), None),
     "item_page2": (at("ue_c_wall_iketa", (197, 200, 44), nankinjou_tukeru=1), "rimokon"),
     "last_box": (Thing("book7"), "page2"),
     "picture_bolt": (at("main_c_picture", (127, 133, 42)), "spanner"),
-    "main_c_crank_handle": (at("main_c_ev_wall", (412, 125, 48)), "crank_handle"),
+    # The tube by the socket is taken on the first look at the shaft.
+    "main_c_crank_handle": (at("main_c_ev_wall", (412, 125, 48), item_tube1=1), "crank_handle"),
     "item_coin": (at("main_c_ev_wall_sita", (83, 120, 34)), None),
 }
 
