@@ -1,10 +1,12 @@
 """The wooden box's lock: three sliding strips of numerals, their step buttons and a slider, under a cover."""
 
+import math
 import random
 
 import cairo
+import numpy as np
 
-from kit import materials as m, shapes as s, stage
+from kit import materials as m, shapes as s, stage, textures
 from props import signs
 from props.patina import patina
 
@@ -21,6 +23,12 @@ SLIDER = (360, 138.5)
 STRIP = (332, 39)
 CELL = 42
 LETTERS = ("ketbnrw", "dohuamg", "plsycfi")
+# Where a cell's letter lies from the cell's middle, with y down, and how it is cut.
+LETTER_AT = (11, 2)
+LETTER_SIZE, LETTER_FONT = 19, "DejaVu Sans Mono"
+# How far the grime over a letter reaches each way from the letter's middle.
+SMEAR = (12.5, 15)
+GRIME_PIXELS = 4
 
 
 def on_face(x, y, depth=FACE):
@@ -166,37 +174,117 @@ def dial_lock(angle=0, pressed=False, slider=True):
     )
 
 
-def _caked(row):
+def _cell_x(index):
+    """The middle of a cell, in the strip's drawing units from its left edge."""
+    return STRIP[0] / 2 + (index - 3) * CELL
+
+
+def _smeared(row):
+    """Grime wiped across the painted strip beside each numeral, where the letters lie.
+
+    The paint between the smears stays bare, so that the dirt reads as something lying on the strip. The
+    middle of each smear is opaque: no trace of its letter shows until the brush thins it.
+    """
+
     def draw(context):
-        chance = random.Random(row)
-        context.set_source_rgb(0.22, 0.16, 0.1)
+        chance = random.Random(f"grime {row}")
+        tone, cover = _grime(row, chance)
+        if not _hides_letters(row, cover):
+            raise ValueError(f"the grime of strip {row + 1} leaves a letter showing")
+        size = cover.shape[::-1]
+        pixels = np.dstack([tone[..., 2 - channel] * cover for channel in range(3)] + [cover])
+        data = np.ascontiguousarray(np.round(pixels * 255), np.uint8)
+        sheet = cairo.ImageSurface.create_for_data(memoryview(data), cairo.FORMAT_ARGB32, *size)
+        context.save()
+        context.scale(1 / GRIME_PIXELS, 1 / GRIME_PIXELS)
+        context.set_source_surface(sheet)
         context.paint()
-        for index in range(9000):
-            shade = chance.uniform(0.45, 1.5)
-            context.set_source_rgba(0.27 * shade, 0.2 * shade, 0.13 * shade, 0.4)
-            reach = 4 if index < 900 else 0.8
-            context.arc(
-                chance.uniform(0, STRIP[0]), chance.uniform(0, STRIP[1]), chance.uniform(0.2, reach), 0, 7
-            )
-            context.fill()
+        context.restore()
+        for index in range(len(LETTERS[row])):
+            _flecks(context, chance, _cell_x(index) + LETTER_AT[0], STRIP[1] / 2 + LETTER_AT[1])
 
     return draw
 
 
-def _clods(row):
-    chance = random.Random(row + 10)
-    places = [
-        (chance.uniform(-0.5, 0.5) * STRIP[0] * UNIT, -0.0002, chance.uniform(-0.5, 0.5) * STRIP[1] * UNIT)
-        for _ in range(260)
-    ]
-    clod = s.sphere(UNIT, m.stone("#54402a", 8), 0.5, 8, axis="y", at=(0, 0.001, 0))
-    return [
-        clod,
-        *(
-            s.copy(clod, place, scale=(chance.uniform(0.5, 2.4), 1, chance.uniform(0.5, 2)))
-            for place in places
-        ),
-    ]
+def _field(seed, feature, stretch, shape):
+    """Noise of unit deviation, `feature` units across and `stretch` times longer along the strip."""
+    field = textures.noise(seed, feature * GRIME_PIXELS, stretch)
+    return np.tile(field, (2, 2))[: shape[0], : shape[1]]
+
+
+def _grime(row, chance):
+    """The colour and cover of the grime over the whole strip, row by row of pixels."""
+    shape = tuple(round(side * GRIME_PIXELS) for side in STRIP[::-1])
+    y, x = ((np.arange(count) + 0.5) / GRIME_PIXELS for count in shape)
+    y, x = y[:, None], x[None, :]
+    reach = np.full(shape, np.inf)
+    for index in range(len(LETTERS[row])):
+        middle = (_cell_x(index) + LETTER_AT[0] + chance.uniform(-0.5, 0.5), STRIP[1] / 2 + LETTER_AT[1])
+        # Wiped one way or the other, so that each smear trails further on one side.
+        trail = chance.uniform(0, 2.5)
+        across = SMEAR[0] + np.where((x < middle[0]) == chance.choice((True, False)), trail, 0)
+        down = SMEAR[1] * chance.uniform(0.95, 1.05)
+        here = ((np.abs(x - middle[0]) / across) ** 3 + (np.abs(y - middle[1]) / down) ** 3) ** (1 / 3)
+        reach = np.minimum(reach, here)
+    # The edges are ragged and streaked along the strip; the middle, over the letter, is left whole.
+    ragged = 0.25 * _field(30 + row, 5, 4, shape) + 0.08 * _field(33 + row, 0.8, 1, shape)
+    edge = np.clip((reach - 0.7) / 0.2, 0, 1)
+    cover = np.clip((0.9 - reach + edge * ragged) / 0.15, 0, 1)
+    film = np.clip(0.12 * _field(42 + row, 6, 2, shape), 0, 0.15)
+    shade = np.clip(0.5 + 0.3 * _field(36 + row, 3, 4, shape) + 0.15 * _field(39 + row, 0.6, 2, shape), 0, 1)
+    dusty, dark = np.array((0.5, 0.45, 0.38)), np.array((0.27, 0.23, 0.19))
+    tone = dusty + (dark - dusty) * shade[..., None]
+    return tone, np.maximum(cover**1.5, film)
+
+
+def _hides_letters(row, cover):
+    """Whether the grime is whole over the ink of every letter, with a unit to spare all round."""
+    measure = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    # Measured large, as `shapes.text` lays them, so that hinting does not round the ink.
+    measure.scale(200, 200)
+    measure.select_font_face(LETTER_FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    measure.set_font_size(1)
+    for index, letter in enumerate(LETTERS[row]):
+        ink = measure.text_extents(letter)
+        middle = (_cell_x(index) + LETTER_AT[0], STRIP[1] / 2 + LETTER_AT[1])
+        reach = (ink.width * LETTER_SIZE / 2 + 1, ink.height * LETTER_SIZE / 2 + 1)
+        x, y = (
+            slice(math.floor((centre - half) * GRIME_PIXELS), math.ceil((centre + half) * GRIME_PIXELS))
+            for centre, half in zip(middle, reach)
+        )
+        if cover[y, x].min() < 1:
+            return False
+    return True
+
+
+def _flecks(context, chance, x, y):
+    """Grit caught in the grime, darker and lighter than it."""
+    for _ in range(70):
+        signs.colour(context, chance.choice(("#231d17", "#2e261e", "#7d6e58")), chance.uniform(0.3, 0.8))
+        signs.ring_path(
+            context,
+            x + chance.gauss(0, SMEAR[0] * 0.35),
+            y + chance.gauss(0, SMEAR[1] * 0.3),
+            chance.uniform(0.15, 0.5),
+        )
+        context.fill()
+
+
+def _crust(row):
+    """Lumps of dried dirt in the middle of each smear, which catch the light."""
+    chance = random.Random(f"crust {row}")
+    clod = s.sphere(UNIT, m.stone("#6a5c4a", 8), 0.35, 8, axis="y", at=(0, 0.001, 0))
+    lumps = []
+    for index in range(len(LETTERS[row])):
+        x = (index - 3) * CELL + LETTER_AT[0]
+        for _ in range(12):
+            place = (
+                (x + chance.gauss(0, SMEAR[0] * 0.35)) * UNIT,
+                -0.0002,
+                (-LETTER_AT[1] + chance.gauss(0, SMEAR[1] * 0.3)) * UNIT,
+            )
+            lumps.append(s.copy(clod, place, scale=(chance.uniform(0.4, 1.4), 1, chance.uniform(0.3, 0.9))))
+    return [clod, *lumps]
 
 
 def strip(row, dirty=False):
@@ -211,11 +299,11 @@ def strip(row, dirty=False):
             ),
             s.text(
                 letter,
-                19 * UNIT,
+                LETTER_SIZE * UNIT,
                 m.plain("#f3eee0"),
                 0.0001,
-                "DejaVu Sans Mono",
-                at=(x + 11 * UNIT, 0, -2 * UNIT),
+                LETTER_FONT,
+                at=(x + LETTER_AT[0] * UNIT, 0, -LETTER_AT[1] * UNIT),
             ),
         ]
     joints = [
@@ -231,5 +319,5 @@ def strip(row, dirty=False):
         cells,
         joints,
         dirty
-        and [s.decal(width, height, _caked(row), STRIP, 1600, rough=1, at=(0, -0.0002, 0)), _clods(row)],
+        and [s.decal(width, height, _smeared(row), STRIP, 1600, rough=1, at=(0, -0.0002, 0)), _crust(row)],
     )
