@@ -112,6 +112,9 @@ void Window::run()
         auto due = earlier(earlier(present(), desktop_.mixer.update()), engine.clock.nextDue());
         if (renderer_.prepare(upcoming_))
             due = earlier(due, gameTime() + decodingPoll);
+        if (!std::exchange(hasWarmedUp_, renderer_.isWarmedUp()) && hasWarmedUp_)
+            log("every way of drawing met, in {:.0f} ms, {} ms after the first frame",
+                renderer_.counts().msWarmingUp, (realTime() - firstFrame_).count());
         if (renderer_.takeRedraw()) {
             shown_.reset();
             due = gameTime();
@@ -143,6 +146,7 @@ std::optional<Ms> Window::present()
         desktop_.meters.setTextureBytes(renderer_.textureBytes());
         if (!std::exchange(hasShown_, true)) {
             log("first frame shown");
+            firstFrame_ = realTime();
             setIcon(); // after the first frame, which need not wait for it
         }
         shown_ = std::move(frame.items);

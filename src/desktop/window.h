@@ -50,7 +50,9 @@ private:
     Ms epoch_{0};                       // the real time at which the game's clock would have read zero
     Ms nextFrame_{0};
     std::optional<Vec2> finger_;
+    Ms firstFrame_{0};
     bool hasShown_ = false;
+    bool hasWarmedUp_ = false;
     bool suspended_ = false;
     bool closing_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <thread>
 
 namespace tesk {
@@ -221,6 +222,56 @@ TEST_F(RendererTest, OnTimeWhatACurtainHidesIsReadyWhenItLifts)
     window.renderer.draw(stage.frame().items);
     EXPECT_EQ(window.renderer.counts().decodesWaitedFor, 1);
     EXPECT_EQ(window.shown().at(240, 160), shoot().at(240, 160));
+}
+
+// A frame of each way of drawing: pictures clear and opaque, on whole pixels and not, turned and faded, of
+// sides that are powers of two and not, and fills.
+TEST_F(RendererTest, OnTimeEveryWayOfDrawingIsMetAfterTheFirstFrameSoThatNoneIsNewInPlay)
+{
+    OnTime window(desktop);
+    EXPECT_FALSE(window.renderer.prepare({})); // nothing is drawn before the first frame is on the screen
+    EXPECT_EQ(window.renderer.counts().quads, 0);
+
+    const std::string square =
+        picture("square.png", 64, [](int x, int) { return x % 2 ? opaqueRed : Pixel{}; });
+    Image odd(30, 64, opaqueBlue);
+    ASSERT_TRUE(odd.savePng(scratchFile("odd.png")));
+    root.addPicture(square, {0, 0, 64, 64});
+    root.addRect({100, 0, 50, 50}, {0, 0, 1, 0.5});
+    window.renderer.draw(stage.frame().items);
+    const auto firstFrame = window.renderer.counts().firstUses;
+    EXPECT_EQ(firstFrame.size(), 2) << "the picture and the fill";
+
+    window.waitForPictures();
+    EXPECT_TRUE(window.renderer.isWarmedUp());
+    EXPECT_GT(window.renderer.counts().msWarmingUp, 0);
+    root.addPicture(scratchResource("odd.png"), {200.5, 10.25, 31, 65}).setAlpha(0.5);
+    root.addPicture(scratchResource("odd.png"), {300, 100, 30, 64});
+    root.addPicture(square, {100, 100, 64, 64}).setRotation(30);
+    root.addRect({0, 200, 480, 120}, {0, 1, 0});
+    window.renderer.draw(stage.frame().items);
+    EXPECT_GT(window.renderer.counts().quads, 4);
+    EXPECT_EQ(window.renderer.counts().firstUses, std::vector<std::string>{});
+    EXPECT_EQ(window.shown().pixels, shoot().pixels);
+}
+
+TEST(RenderStates, EachNumberIsOneStateWithANameOfItsOwn)
+{
+    std::set<std::string> names;
+    for (int index = 0; index < RenderState::count; ++index) {
+        const RenderState state = RenderState::at(index);
+        EXPECT_EQ(state.index(), index);
+        EXPECT_TRUE(names.insert(state.name()).second) << state.name();
+    }
+    RenderStates used;
+    const RenderState fill = RenderState::fill(true);
+    const RenderState turned{RenderState::Call::turned, SDL_BLENDMODE_ADD, true, false, true};
+    EXPECT_EQ(used.use(fill), "translucent fill");
+    EXPECT_EQ(used.use(turned), "additive 2^n x m texture turned, tinted");
+    EXPECT_EQ(used.use(fill), "translucent fill after additive 2^n x m texture turned, tinted");
+    EXPECT_EQ(used.use(turned), std::nullopt);
+    EXPECT_EQ(used.use(fill), std::nullopt);
+    EXPECT_FALSE(used.hasUsedEveryPair());
 }
 
 TEST(TextureCache, DropsWhatWasDrawnLongestAgoButNeverThePresentFrame)

@@ -16,6 +16,7 @@ constexpr std::size_t cacheBudget = 76 << 20; // fourteen full-screen pictures
 constexpr std::size_t decodersAhead = 2;
 constexpr double pixelsPerUnit = 3;    // of the game's pictures
 constexpr double largestRaster = 4096; // pixels a side, for texts and shapes
+constexpr int warmUpSide = 4;          // a power of two, and one less is none
 
 // Pictures are megabytes each, and come and go on several threads. Left to itself the allocator learns to
 // keep such blocks in its heaps, which then grow to several times the size of the cache.
@@ -64,6 +65,12 @@ SDL_Color toSdl(const Color& c)
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+bool isBlackFill(const DrawItem& item)
+{
+    return std::holds_alternative<ShapeDraw>(item.what) && item.color.r == 0 && item.color.g == 0 &&
+           item.color.b == 0;
+}
+
 bool isReady(const std::future<Mipmap>& job)
 {
     return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -95,26 +102,32 @@ void Renderer::draw(const DisplayList& list)
     view_ = letterbox(screen);
     cache_.beginFrame();
     cache_.counts.stalls.clear();
+    cache_.counts.firstUses.clear();
 
     std::span<const DrawItem> items = list;
     const auto cover =
         std::find_if(list.rbegin(), list.rend(), [&](auto& item) { return hidesAllBelow(item); });
     if (cover != list.rend())
         items = items.last(std::size_t(cover - list.rbegin()) + 1);
+    // A plain black cover is what the clear paints already. Left out, it spares the first frame, the splash,
+    // a way of drawing that the driver may have to build first.
+    if (!items.empty() && isBlackFill(items.front()) && hidesAllBelow(items.front()))
+        items = items.subspan(1);
     if (pace_ == Pace::keepsTime)
         listCovered(std::span(list).first(list.size() - items.size()));
     decodeMissingPictures(items);
 
-    const SDL_Rect content = snapped(view_.bounds(screenRect));
+    content_ = snapped(view_.bounds(screenRect));
     SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(target_);
-    SDL_RenderSetClipRect(target_, &content);
+    SDL_RenderSetClipRect(target_, &content_);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : items)
         if (const Rect area = item.transform.bounds(item.box); area.width > 0 && area.height > 0)
             std::visit([&](const auto& what) { draw(item, what); }, item.what);
     SDL_RenderFlush(target_);
     cache_.trim();
+    hasDrawn_ = true;
 }
 
 bool Renderer::hidesAllBelow(const DrawItem& item)
@@ -152,7 +165,71 @@ bool Renderer::prepare(const std::vector<std::string>& paths)
     for (; !waiting_.empty() && decoding_.size() < decodersAhead; waiting_.pop_front())
         startDecoding(waiting_.front());
     redrawDue_ |= cache_.takeArrivals(target_);
-    return !decoding_.empty() || cache_.isMakingAhead();
+    const bool warmsUp = pace_ == Pace::keepsTime && hasDrawn_ && !isWarmedUp();
+    if (warmsUp)
+        warmUp(warmedUp_++);
+    return !decoding_.empty() || cache_.isMakingAhead() || warmsUp;
+}
+
+// What the driver builds on first use it builds as the driver's own calls come, so a call is timed with what
+// was queued before it already done, and itself done at the end.
+template <class Call>
+void Renderer::issue(const RenderState& state, const Call& call)
+{
+    const auto news = states_.use(state);
+    if (!news)
+        return call();
+    SDL_RenderFlush(target_);
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    SDL_RenderFlush(target_);
+    cache_.counts.msFirstUses +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cache_.counts.firstUses.push_back(*news);
+}
+
+// Draws in that state followed by each state in turn, and in each state followed by it, into a few pixels
+// at the corner of the content area. The next frame paints over them before it is shown.
+void Renderer::warmUp(int first)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (warmUpTextures_.empty())
+        for (const int side : {warmUpSide, warmUpSide - 1})
+            for (const int other : {warmUpSide, warmUpSide - 1})
+                warmUpTextures_.push_back(makeTexture(target_, Image(side, other, {255, 255, 255, 255})));
+    const SDL_Rect corner{content_.x, content_.y, warmUpSide, warmUpSide};
+    SDL_RenderSetClipRect(target_, &corner);
+    const auto draw = [&](const RenderState& state) {
+        states_.use(state);
+        const SDL_Color color{255, 255, 255, Uint8(state.tinted ? 128 : 255)};
+        if (state.call == RenderState::Call::fill) {
+            SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(target_, &corner);
+            return;
+        }
+        SDL_Texture* texture =
+            warmUpTextures_.at(std::size_t(2 * !state.wideIsPowerOfTwo + !state.tallIsPowerOfTwo)).get();
+        SDL_SetTextureBlendMode(texture, state.blend);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_FRect area{float(corner.x) + 0.5f, float(corner.y) + 0.25f, 2.5f, 2.5f};
+        switch (state.call) {
+        case RenderState::Call::wholePixels: SDL_RenderCopy(target_, texture, nullptr, &corner); break;
+        case RenderState::Call::fractional: SDL_RenderCopyF(target_, texture, nullptr, &area); break;
+        default: SDL_RenderCopyExF(target_, texture, nullptr, &area, 30, nullptr, SDL_FLIP_NONE); break;
+        }
+    };
+    const RenderState state = RenderState::at(first);
+    for (int other = 0; other < RenderState::count; ++other) {
+        draw(state);
+        draw(RenderState::at(other));
+    }
+    SDL_RenderFlush(target_);
+    SDL_RenderSetClipRect(target_, &content_);
+    if (isWarmedUp())
+        warmUpTextures_.clear();
+    cache_.counts.msWarmingUp +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::startDecoding(const std::string& path)
@@ -209,7 +286,7 @@ void Renderer::draw(const DrawItem& item, const ShapeDraw& shape)
         const SDL_Rect area = snapped(toScreen.bounds(item.box));
         const SDL_Color color = toSdl(item.color);
         SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(target_, &area);
+        issue(RenderState::fill(color.a < SDL_ALPHA_OPAQUE), [&] { SDL_RenderFillRect(target_, &area); });
         return;
     }
 
@@ -353,7 +430,7 @@ void Renderer::drawQuad(SDL_Texture* texture, const Quad& quad)
     const Transform t = quad.toScreen * onto(quad.box);
     if (quad.snaps && isUpright(t) && t.a > 0 && t.d > 0) {
         const SDL_Rect area = snapped(quad.toScreen.bounds(quad.box));
-        drawInkedPart(texture, quad.ink, whole, source, area);
+        drawInkedPart(texture, quad.ink, whole, source, area, color);
         return;
     }
     const Vec2 size = stretchOf(t);
@@ -362,13 +439,15 @@ void Renderer::drawQuad(SDL_Texture* texture, const Quad& quad)
     const SDL_FRect area{float(corner.x), float(corner.y), float(size.x), float(size.y)};
     const double degrees = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
     const bool isMirrored = t.a * t.d < t.b * t.c;
-    SDL_RenderCopyExF(target_, texture, &source, &area, degrees, nullptr,
-                      isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    issue(RenderState::ofTexture(RenderState::Call::turned, texture, color), [&] {
+        SDL_RenderCopyExF(target_, texture, &source, &area, degrees, nullptr,
+                          isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    });
 }
 
 // The texels that hold ink, at exactly the place and scale that they have in the whole.
 void Renderer::drawInkedPart(SDL_Texture* texture, const Rect& ink, PixelSize whole, const SDL_Rect& source,
-                             const SDL_Rect& area)
+                             const SDL_Rect& area, SDL_Color color)
 {
     const int left = std::max(source.x, int(std::floor(ink.left * whole.width)));
     const int top = std::max(source.y, int(std::floor(ink.top * whole.height)));
@@ -379,7 +458,8 @@ void Renderer::drawInkedPart(SDL_Texture* texture, const Rect& ink, PixelSize wh
     const SDL_Rect part{left, top, right - left, bottom - top};
     if (SDL_RectEquals(&part, &source)) {
         cache_.counts.pixelsCovered += double(area.w) * area.h;
-        SDL_RenderCopy(target_, texture, &source, &area);
+        issue(RenderState::ofTexture(RenderState::Call::wholePixels, texture, color),
+              [&] { SDL_RenderCopy(target_, texture, &source, &area); });
         return;
     }
     const double xScale = double(area.w) / source.w, yScale = double(area.h) / source.h;
@@ -387,7 +467,8 @@ void Renderer::drawInkedPart(SDL_Texture* texture, const Rect& ink, PixelSize wh
                              float(area.y + (top - source.y) * yScale), float(part.w * xScale),
                              float(part.h * yScale)};
     cache_.counts.pixelsCovered += double(onScreen.w) * onScreen.h;
-    SDL_RenderCopyF(target_, texture, &part, &onScreen);
+    issue(RenderState::ofTexture(RenderState::Call::fractional, texture, color),
+          [&] { SDL_RenderCopyF(target_, texture, &part, &onScreen); });
 }
 
 } // namespace tesk

@@ -1,6 +1,7 @@
 // Draws display lists with an SDL renderer: the graphics card's in a window, SDL's own for a screenshot.
 #pragma once
 
+#include "desktop/graphics/render_states.h"
 #include "desktop/graphics/texture_cache.h"
 #include "desktop/options.h"
 #include "engine/display_list.h"
@@ -28,8 +29,11 @@ public:
     // Fills the whole target, with black around the content area.
     void draw(const DisplayList& list);
     // Does a little towards having those pictures ready, the first of them first, and takes in the copies
-    // that were made in place of stand-ins. True while it wants to be called again.
+    // that were made in place of stand-ins. Once a renderer that keeps time has shown its first frame, it
+    // also draws a little in each way that it can draw, out of sight, until it has met them all. True while
+    // it wants to be called again.
     bool prepare(const std::vector<std::string>& paths);
+    bool isWarmedUp() const { return warmedUp_ == RenderState::count; }
     // True once after those copies have come: the frame on show should be drawn again, though it is the same.
     bool takeRedraw() { return std::exchange(redrawDue_, false); }
     // For when the graphics driver has lost its textures.
@@ -66,7 +70,10 @@ private:
     void drawMasked(const Image& image, Quad quad, const MaskDraw& mask, SDL_BlendMode blend);
     void drawQuad(SDL_Texture* texture, const Quad& quad);
     void drawInkedPart(SDL_Texture* texture, const Rect& ink, PixelSize whole, const SDL_Rect& source,
-                       const SDL_Rect& area);
+                       const SDL_Rect& area, SDL_Color color);
+    template <class Call>
+    void issue(const RenderState& state, const Call& call);
+    void warmUp(int first);
 
     SDL_Renderer* target_;
     Resources& resources_;
@@ -80,6 +87,11 @@ private:
     std::vector<std::string> upcoming_;
     std::deque<std::string> waiting_;
     Transform view_;
+    SDL_Rect content_{};
+    bool hasDrawn_ = false;
+    RenderStates states_;
+    int warmedUp_ = 0; // the states that have been followed by every other
+    std::vector<sdl::Texture> warmUpTextures_;
 };
 
 } // namespace tesk

@@ -29,8 +29,12 @@ struct DrawCounts {
     int standIns = 0; // copies drawn in place of one that is being made
     int quads = 0;
     double pixelsCovered = 0; // by all the quads together
+    double msFirstUses = 0;   // drawing in a way that the driver had not met, or not after the way before
+    double msWarmingUp = 0;   // meeting them all behind the splash
     // Not a sum but the files that the last frame decoded or read again itself, and waited for.
     std::vector<std::string> stalls;
+    // Nor this: the ways of drawing that the last frame used first.
+    std::vector<std::string> firstUses;
 
     friend DrawCounts operator-(DrawCounts a, const DrawCounts& b)
     {
@@ -48,7 +52,10 @@ struct DrawCounts {
                 a.standIns - b.standIns,
                 a.quads - b.quads,
                 a.pixelsCovered - b.pixelsCovered,
-                std::move(a.stalls)};
+                a.msFirstUses - b.msFirstUses,
+                a.msWarmingUp - b.msWarmingUp,
+                std::move(a.stalls),
+                std::move(a.firstUses)};
     }
 };
 
