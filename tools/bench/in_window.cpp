@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -48,8 +49,12 @@ Json workOf(const DrawCounts& c)
     add("evictions", c.evictions);
     add("quads", c.quads);
     add("pixelsCovered", c.pixelsCovered);
+    add("msFirstUses", c.msFirstUses);
+    add("msWarmingUp", c.msWarmingUp);
     if (!c.stalls.empty())
         work["stalls"] = c.stalls;
+    if (!c.firstUses.empty())
+        work["firstUses"] = c.firstUses;
     return work;
 }
 
@@ -112,6 +117,8 @@ public:
         if (frame.items == shown_)
             return false;
         cost["draw"] = millisecondsOf([&] { renderer_.draw(frame.items); });
+        if (!firstDrawn_)
+            firstDrawn_ = std::chrono::steady_clock::now();
         cost["shown"] = millisecondsOf([&] { screen_.finish(); });
         cost["items"] = frame.items.size();
         cost.update(workOf(renderer_.counts() - before));
@@ -130,6 +137,12 @@ public:
         if (renderer_.takeRedraw())
             shown_.clear();
         prepared = workOf(renderer_.counts() - before);
+        if (renderer_.isWarmedUp() && warmedUp.empty())
+            warmedUp = {{"ms", renderer_.counts().msWarmingUp},
+                        {"afterFirstFrame", std::chrono::duration<double, std::milli>(
+                                                std::chrono::steady_clock::now() - *firstDrawn_)
+                                                .count()},
+                        {"gameMs", engine.clock.now().count()}};
     }
 
     TemporaryFolder saves;
@@ -137,6 +150,7 @@ public:
     Engine& engine = driver.desktop().engine;
     bool animated = false;
     Json cost, prepared;
+    Json warmedUp; // what meeting every way of drawing cost, and when it was done
 
     std::size_t textureBytes() const { return renderer_.textureBytes(); }
 
@@ -146,6 +160,7 @@ private:
                        driver.desktop().masks, Renderer::Pace::keepsTime};
     DisplayList shown_;
     std::vector<std::string> upcoming_;
+    std::optional<std::chrono::steady_clock::time_point> firstDrawn_;
 };
 
 } // namespace
@@ -216,7 +231,7 @@ Json playThrough(const std::string& script)
         if (game.animated && game.driver.isInputFree() && watched.insert(game.engine.scenes.current()).second)
             runFrames([count = 0]() mutable { return count++ < framesPerSecond; });
     }
-    return {{"moves", moves}, {"frames", frames}, {"highest", highest}};
+    return {{"moves", moves}, {"frames", frames}, {"highest", highest}, {"warmedUp", game.warmedUp}};
 }
 
 Json bareLoop(const Json& moves)

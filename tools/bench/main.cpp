@@ -4,12 +4,15 @@
 #include "bench/measures.h"
 #include "desktop/options.h"
 #include "desktop/run_main.h"
+#include "desktop/system/temporary_folder.h"
 #include "engine/time.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <numeric>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,12 +22,15 @@ namespace {
 
 using Times = std::vector<double>;
 
-// Adds the process's `peak` memory, in megabytes, to what the measurement gives.
+// Adds the process's `peak` memory, in megabytes, to what the measurement gives. The process starts on an
+// empty shader cache.
 Json inOwnProcess(const std::function<Json()>& measure)
 {
     std::FILE* file = std::tmpfile();
     std::fflush(stdout);
+    const TemporaryFolder shaderCache;
     if (fork() == 0) {
+        useEmptyShaderCache(shaderCache.path());
         std::fputs(measure().dump().c_str(), file);
         std::fflush(file);
         _exit(EXIT_SUCCESS);
@@ -63,8 +69,73 @@ Times timesOf(const Json& measured)
     return times;
 }
 
+// How long drawing takes for what it draws and makes: a line fitted by least squares to every frame and tap
+// of the run, so that a draw far beyond it, such as one in which the driver builds code, stands out.
+class DrawModel {
+public:
+    explicit DrawModel(const std::vector<Json>& measured)
+    {
+        constexpr double steadying = 1e-9; // keeps a cause that never varies from making it unsolvable
+        std::array<std::array<double, causeCount + 1>, causeCount> sums{};
+        for (const Json& one : measured) {
+            const auto x = causesOf(one);
+            for (std::size_t row = 0; row < causeCount; ++row) {
+                for (std::size_t column = 0; column < causeCount; ++column)
+                    sums[row][column] += x[row] * x[column];
+                sums[row][causeCount] += x[row] * one.value("draw", 0.0);
+            }
+        }
+        for (std::size_t row = 0; row < causeCount; ++row)
+            sums[row][row] += steadying * (1 + sums[row][row]);
+        for (std::size_t pivot = 0; pivot < causeCount; ++pivot) {
+            const auto best = std::max_element(sums.begin() + long(pivot), sums.end(), [&](auto& a, auto& b) {
+                return std::abs(a[pivot]) < std::abs(b[pivot]);
+            });
+            std::swap(sums[pivot], *best);
+            for (std::size_t row = 0; row < causeCount; ++row)
+                if (row != pivot) {
+                    const double factor = sums[row][pivot] / sums[pivot][pivot];
+                    for (std::size_t column = pivot; column <= causeCount; ++column)
+                        sums[row][column] -= factor * sums[pivot][column];
+                }
+        }
+        for (std::size_t cause = 0; cause < causeCount; ++cause)
+            rates_[cause] = sums[cause][causeCount] / sums[cause][cause];
+    }
+
+    double explained(const Json& one) const
+    {
+        const auto x = causesOf(one);
+        return std::max(std::inner_product(x.begin(), x.end(), rates_.begin(), 0.0), 0.0);
+    }
+
+    bool isFarBeyond(const Json& one) const
+    {
+        constexpr double times = 2, slack = 10;
+        return one.value("draw", 0.0) > times * explained(one) + slack;
+    }
+
+private:
+    static constexpr std::size_t causeCount = 5;
+
+    static std::array<double, causeCount> causesOf(const Json& one)
+    {
+        const double screenPixels = double(Options::usualSize.width) * Options::usualSize.height;
+        return {1, one.value("quads", 0.0), one.value("pixelsCovered", 0.0) / screenPixels,
+                one.value("halvings", 0.0), one.value("uploadBytes", 0.0) / 1e6};
+    }
+
+    std::array<double, causeCount> rates_{};
+};
+
+// The time that a frame or a tap took beyond the wait for the screen to show it, which is the host's.
+double ownWork(const Json& one)
+{
+    return one["ms"].get<double>() - one.value("shown", 0.0);
+}
+
 // Where the time of a frame or a move went, and what it did besides drawing what was ready.
-void printWork(const Json& measured)
+void printWork(const Json& measured, const DrawModel& model)
 {
     const auto number = [&](const char* key) { return measured.value(key, 0.0); };
     const double screenPixels = double(Options::usualSize.width) * Options::usualSize.height;
@@ -91,7 +162,20 @@ void printWork(const Json& measured)
     add("shapes", "shapes");
     add("maskedPieces", "masked pieces");
     add("evictions", "evictions");
+    if (model.isFarBeyond(measured))
+        line +=
+            fmt::format("; its draw is far beyond the {:.1f} ms that its quads, halvings and uploads explain",
+                        model.explained(measured));
     fmt::print("        {}\n", line);
+    if (const Json firsts = measured.value("firstUses", Json::array()); !firsts.empty()) {
+        fmt::print("          {:.1f} ms on {} ways of drawing used for the first time:\n",
+                   measured.value("msFirstUses", 0.0), firsts.size());
+        constexpr std::size_t shown = 6;
+        for (std::size_t first = 0; first < std::min(shown, firsts.size()); ++first)
+            fmt::print("            {}\n", firsts[first].get<std::string>());
+        if (firsts.size() > shown)
+            fmt::print("            and {} more\n", firsts.size() - shown);
+    }
     for (const Json& file : measured.value("stalls", Json::array())) {
         const std::string path = file;
         const auto resource = path.find("img/");
@@ -100,7 +184,7 @@ void printWork(const Json& measured)
 }
 
 // The scenes, or moves, that do worst at that quantile, each with its worst.
-void printSlowest(const std::map<std::string, Json>& byName, double share)
+void printSlowest(const std::map<std::string, Json>& byName, double share, const DrawModel& model)
 {
     constexpr std::size_t rows = 8;
     std::vector<std::pair<std::string, Json>> ranked(byName.begin(), byName.end());
@@ -110,7 +194,8 @@ void printSlowest(const std::map<std::string, Json>& byName, double share)
     for (const auto& [name, measured] : ranked) {
         printTimes("  " + name, timesOf(measured));
         printWork(
-            *std::ranges::max_element(measured, {}, [](const Json& one) { return one["ms"].get<double>(); }));
+            *std::ranges::max_element(measured, {}, [](const Json& one) { return one["ms"].get<double>(); }),
+            model);
     }
 }
 
@@ -125,25 +210,65 @@ void run(const std::vector<std::string>& arguments)
     const Json bare = inOwnProcess([&] { return bareLoop(game["moves"]); });
 
     std::map<std::string, Json> movesByName, framesByScene;
-    for (const Json& move : game["moves"])
+    std::vector<Json> drawn; // every frame and move, named
+    for (const Json& move : game["moves"]) {
         movesByName[move["name"]].push_back(move);
+        drawn.push_back(move);
+    }
+    for (const auto& [scene, measured] : game["frames"].items()) {
+        framesByScene[scene] = measured;
+        for (Json frame : measured) {
+            frame["name"] = scene;
+            drawn.push_back(frame);
+        }
+    }
+    const DrawModel model(drawn);
+    const auto printLate = [](const std::vector<double>& own, const Times& all) {
+        const auto over = [](double ms) { return ms > double(frameTime.count()); };
+        const auto late = std::ranges::count_if(all, over), lateOwn = std::ranges::count_if(own, over);
+        fmt::print("  {:<48}{:>6}\n", fmt::format("longer than {} ms", frameTime.count()), late);
+        fmt::print("  {:<48}{:>6}\n", "  by their own work (game, list, draw)", lateOwn);
+        fmt::print("  {:<48}{:>6}\n", "  only in being shown, which is the host's", late - lateOwn);
+    };
+    const auto ownWorkOf = [](const Json& measured) {
+        std::vector<double> own;
+        for (const Json& one : measured)
+            own.push_back(ownWork(one));
+        return own;
+    };
+
     printHeading("Tap to the next scene, ms");
     printTimes("bare SDL loop", bare["ms"]);
     printTimes("Tesk", timesOf(game["moves"]));
-    printSlowest(movesByName, 1);
+    printLate(ownWorkOf(game["moves"]), timesOf(game["moves"]));
+    printSlowest(movesByName, 1, model);
 
-    Times frames;
-    for (const auto& [scene, measured] : game["frames"].items()) {
-        framesByScene[scene] = measured;
+    Times frames, framesOwn;
+    for (const auto& [scene, measured] : framesByScene) {
         std::ranges::copy(timesOf(measured), std::back_inserter(frames));
+        std::ranges::copy(ownWorkOf(measured), std::back_inserter(framesOwn));
     }
     printHeading("A frame of animation, ms");
     printTimes("all", frames);
-    const auto late = std::ranges::count_if(frames, [](double ms) { return ms > double(frameTime.count()); });
-    fmt::print("  {:<48}{:>6}\n", fmt::format("longer than a frame, {} ms", frameTime.count()), late);
-    printSlowest(framesByScene, 1);
+    printLate(framesOwn, frames);
+    printSlowest(framesByScene, 1, model);
+
+    fmt::print("\nFrames and taps whose draw is far beyond what their work explains:");
+    const auto stalls = std::ranges::count_if(drawn, [&](const Json& one) { return model.isFarBeyond(one); });
+    fmt::print(" {}\n", stalls == 0 ? std::string("none") : std::to_string(stalls));
+    for (const Json& one : drawn)
+        if (model.isFarBeyond(one)) {
+            printTimes("  " + one["name"].get<std::string>(), {one["ms"].get<double>()});
+            printWork(one, model);
+        }
+    if (const Json& warm = game["warmedUp"]; !warm.empty())
+        fmt::print(
+            "Every way of drawing met behind the splash in {:.0f} ms of work, done {:.0f} ms after the "
+            "first frame, {} ms into the game\n",
+            warm["ms"].get<double>(), warm["afterFirstFrame"].get<double>(), warm["gameMs"].get<long>());
 
     printHeading("Launch to the splash, ms");
+    fmt::print("  {}\n", "each launch on an empty shader cache of its own, as a player's first");
     printTimes("bare SDL", launchTime("/proc/self/exe")["ms"]);
     printTimes("Tesk", launchTime(TESK_PROGRAM)["ms"]);
 

@@ -18,7 +18,12 @@ Json tour(int sceneChanges);
 // Opens a window with nothing but SDL, shows the splash, says so as the game does, and waits to be ended.
 void bareLaunch();
 
-// These two start a program: the time to its first frame, and its cost on the still title.
+// Points the graphics driver of this process and those that it starts at an empty cache of code, as on a
+// machine that has never run the game, so that each launch is measured as a player's first.
+void useEmptyShaderCache(const std::string& folder);
+
+// These two start a program, each time on an empty shader cache: the time to its first frame, and its cost
+// on the still title.
 Json launchTime(const std::string& program);
 Json idleCost(const std::string& program);
 

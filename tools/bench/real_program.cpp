@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
 #include <thread>
@@ -26,6 +27,7 @@ public:
         if (pipe(ends) != 0 || (pid_ = fork()) < 0)
             throw std::runtime_error("cannot start " + program);
         if (pid_ == 0) {
+            useEmptyShaderCache(shaderCache_.path());
             dup2(ends[1], STDERR_FILENO);
             execl(program.c_str(), program.c_str(), "--size", "1440x960", "--locale", "en_US", "--data-dir",
                   saves_.path().c_str(), nullptr);
@@ -68,12 +70,17 @@ public:
     }
 
 private:
-    TemporaryFolder saves_;
+    TemporaryFolder saves_, shaderCache_;
     pid_t pid_ = 0;
     int log_ = -1;
 };
 
 } // namespace
+
+void useEmptyShaderCache(const std::string& folder)
+{
+    setenv("MESA_SHADER_CACHE_DIR", folder.c_str(), 1);
+}
 
 Json launchTime(const std::string& program)
 {
