@@ -206,6 +206,8 @@ void run(const std::vector<std::string>& arguments)
         return bareLaunch();
 
     const int sceneChanges = arguments.empty() ? 10'000 : std::stoi(arguments[0]);
+    fmt::print(
+        "Each run and launch starts on an empty shader cache of its own, as a player's first game does.\n");
     const Json game = inOwnProcess([] { return playThrough(TESK_WHOLE_GAME); });
     const Json bare = inOwnProcess([&] { return bareLoop(game["moves"]); });
 
@@ -268,7 +270,6 @@ void run(const std::vector<std::string>& arguments)
             warm["ms"].get<double>(), warm["afterFirstFrame"].get<double>(), warm["gameMs"].get<long>());
 
     printHeading("Launch to the splash, ms");
-    fmt::print("  {}\n", "each launch on an empty shader cache of its own, as a player's first");
     printTimes("bare SDL", launchTime("/proc/self/exe")["ms"]);
     printTimes("Tesk", launchTime(TESK_PROGRAM)["ms"]);
 
