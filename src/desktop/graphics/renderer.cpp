@@ -224,7 +224,11 @@ void Renderer::warmUp(int first)
         draw(state);
         draw(RenderState::at(other));
     }
-    SDL_RenderFlush(target_);
+    // Reading a pixel back has the driver carry out what was asked at once. Otherwise it would hold all the
+    // rows until the next frame is shown, and keep the memory that they took for good.
+    Pixel pixel;
+    const SDL_Rect one{corner.x, corner.y, 1, 1};
+    SDL_RenderReadPixels(target_, &one, sdl::pixelFormat, &pixel, sizeof pixel);
     SDL_RenderSetClipRect(target_, &content_);
     if (isWarmedUp())
         warmUpTextures_.clear();
