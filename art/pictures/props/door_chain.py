@@ -57,10 +57,21 @@ def hanging_place(angle=0):
     return door.lerp(POST_CORNER, 0.3) + Vector((0, 0, -0.075))
 
 
-def door_chain(step=LOCKED, angle=0):
-    """The chain at a step of its unlocking, on a door that stands open by `angle`."""
+def door_chain(step=LOCKED, angle=0, taut=False):
+    """The chain at a step of its unlocking, on a door that stands open by `angle`.
+
+    `taut` is the chain of a door that leans on it: its strands run straight and the padlock rides high.
+    """
     door, post = _ends(angle)
     low = hanging_place(angle)
+    if taut:
+        low = door.lerp(post, 0.5) + Vector((0, -0.012, -0.055))
+        return s.group(
+            _to_post(door, 0.004),
+            _sagging(door, low + Vector((-0.01, 0, -0.004)), 0),
+            _to_post(low + Vector((0.004, 0, -0.002)), 0),
+            _padlock(step, at=low, turn=(0, 0, _facing(angle))),
+        )
     if step == SLIPPING:
         tail, swing = post + Vector((-0.03, -0.02, -0.2)), post + Vector((-0.09, -0.02, -0.15))
         return s.group(

@@ -18,6 +18,9 @@ AJAR = 25
 
 BAR_PIVOT = Vector((0.615, -0.068, 0.42))
 BAR_HOLE = 0.172  # from the middle of the bar
+# Fallen off its keeper, the bar swings past plumb and its stiff bolt holds it there, askew, its free end
+# out over the wall, where it cannot be taken for a part of the post.
+HANGING = 104
 KEEPER_X = 0.345
 BOLT_HEAD = 0.0105  # from its axis to a corner, as in the spanner's ring
 PUSH_PADLOCK_EYE = Vector((KEEPER_X, -0.096, 0.392))
@@ -224,7 +227,7 @@ def _bar_bolt():
 
 
 def drop_bar(angle=0, bolted=True):
-    """The iron bar on its stud: level at 0, hanging at 90."""
+    """The iron bar on its stud: level at 0, plumb at 90, and come to rest at `HANGING`."""
     bar = s.group(s.place(tools.iron_bar(), (-BAR_HOLE, 0, 0)), turn=(0, -angle, 0))
     return s.group(bar, bolted and _bar_bolt(), at=BAR_PIVOT)
 

@@ -1,5 +1,9 @@
 """Wall A of the main room: the exit door, the two boxes beside it, the wooden box and the high window."""
 
+import random
+
+from mathutils import Vector
+
 from kit import lights, materials as m, shapes as s
 from props import exit_door
 from props.dial_lock import dial_lock
@@ -21,6 +25,8 @@ FALLEN_CHAIN = (0.17, -0.56, 0)
 DOORSTEP = (0, 0.09, -0.03)
 PLAQUE = (0, 0, 3.92)
 SIGNS = "♠♠♣♦"
+# Once the bar is off, the shut door leans out on its chain, its latch edge a finger's width off the post.
+HELD = 5
 
 
 def room(lamps=(), **options):
@@ -98,6 +104,40 @@ def window():
         drift,
         icicles,
     )
+
+
+def door_on_the_chain():
+    """The door that only its chain holds shut, with a line of daylight and a breath of snow down its edge.
+
+    Returns the leaf, tagged "leaf" as any other.
+    """
+    leaf = exit_door.leaf(HELD)
+    door_chain(LOCKED, HELD, taut=True)
+    # Light from outside on the post, where the door's edge has left it.
+    glow = m.emission("#b4cbf2", 1.8)
+    glow.cycles.sample_as_light = False
+    edge = exit_door.HALF_WIDTH - 0.0004
+    depth = (exit_door.BOARD_FACE + 0.004, exit_door.JAMB_BACK)
+    s.span((edge - 0.0003, edge), depth, (0.022, exit_door.HEIGHT), glow)
+    _snow_in_the_crack()
+    return leaf
+
+
+def _snow_in_the_crack():
+    """Flakes that the draught has stuck to the post and the door's edge, most of them low down."""
+    chance, snow = random.Random(11), m.plain("#eef3fa", 0.7)
+    front = exit_door.swung(Vector((exit_door.HALF_WIDTH - 0.004, exit_door.BOARD_FACE, 0)), HELD)
+    for _ in range(220):
+        z = 0.03 + (exit_door.HEIGHT - 0.05) * chance.random() ** 1.8
+        if chance.random() < 0.55:
+            at = (exit_door.HALF_WIDTH - 0.0015, chance.uniform(exit_door.BOARD_FACE, front.y), z)
+        else:
+            at = (front.x - chance.uniform(0.001, 0.01), front.y - 0.002, z)
+        flake = s.sphere(chance.uniform(0.002, 0.005), snow, sides=8)
+        s.place(flake, at, scale=(1, 0.6, chance.uniform(0.6, 1.4)))
+    for _ in range(40):
+        at = (exit_door.HALF_WIDTH - chance.uniform(0.0, 0.09), chance.uniform(-0.06, 0.0), 0.024)
+        s.place(s.sphere(chance.uniform(0.003, 0.008), snow, sides=8), at, scale=(1.6, 1, 0.35))
 
 
 def high_plaque(legible=False):

@@ -31,8 +31,8 @@ struct SharedObjects {
     // The look-up view.
     Node main_a_ue;
     // The exit door.
-    Node main_a_door, main_a_door_close, ironbar, padlock, chain, main_a_door_tyotto, main_a_door_tyotto2,
-        main_a_door1, han_open_chain, open_anim, ironbar2;
+    Node main_a_door, main_a_door_close, ironbar, padlock, chain, main_a_door_held, main_a_door_tyotto,
+        main_a_door_tyotto2, main_a_door1, han_open_chain, open_anim, ironbar2;
     // The chain lock, seen with the door ajar.
     Node main_a_door_key_tyotto_item_key5, main_a_door_key_tyotto, main_a_door_key_tyotto_item_key1,
         main_a_door_key_tyotto_item_key2, main_a_door_key_tyotto_item_key3, main_a_door_key_tyotto_item_key4;
@@ -49,7 +49,8 @@ struct SharedObjects {
     Node chain1, chain2, ue_c_wallbox_tyotto, ue_c_wallbox_open, ue_c_item_page2, ue_c_switch_osu,
         ue_c_light_green, ue_c_wall_iketa_back1, ue_c_wall_iketa_back2;
     // The cabin.
-    Node ev_ue_open, ev_ue_back, elevator_door, elevator, ev_light, ev_light2, ev_lever, item_scope_himo;
+    Node ev_ue_open, ev_ue_bar, ev_ue_back, elevator_door, elevator, ev_light, ev_light2, ev_lever,
+        item_scope_himo;
     // The sparkle on the hook: `play` runs it forward and back once.
     Node spriteObj;
 

@@ -52,7 +52,8 @@ def _locks(angle, bar, padlock, chained):
 
 
 @view
-def main_a_door(angle=0, bar=None, padlock=False, chained=False, doorway=False):
+def main_a_door(angle=0, bar=None, padlock=False, chained=False, held=False, doorway=False):
+    """`held` is the shut door once the bar is off: its chain alone holds it."""
     wall_a.room(daylight=0.8)
     Camera((0, -2.05, 2.02), (0, 0, 0.86), lens=30)
     lights.area((-0.8, -1.3, 1.6), (0.3, 0, 0.7), 13, 0.6, lights.SOFT, spread=130)
@@ -60,7 +61,10 @@ def main_a_door(angle=0, bar=None, padlock=False, chained=False, doorway=False):
     wall_a.switch_box()
     wall_a.remote_box()
     wall_a.corner()
-    if angle == RATTLED:
+    if held:
+        leaf = wall_a.door_on_the_chain()
+        outside.outside(at=wall_a.DOORSTEP)
+    elif angle == RATTLED:
         leaf = s.warp(exit_door.leaf(), _given)
         _daylight_in_the_crack()
     else:
@@ -82,7 +86,9 @@ main_a_door.overlay("scene/main_a_door6.jpg", (139, 0, 199, 273), over=BARRED, f
 main_a_door.overlay(
     "scene/main_a_door7.jpg", (283.5, 222, 23.5, 40), over=dict(BARRED, angle=RATTLED), padlock=True
 )
-main_a_door.overlay("scene/main_a_door8.jpg", (319.5, 193.5, 49, 86), fade=3, bar=90)
+main_a_door.overlay("scene/main_a_door8.jpg", (319.5, 193.5, 49, 86), fade=3, bar=exit_door.HANGING)
+# Beneath the hanging bar, which the edge of the door and the taut chain stay clear of.
+main_a_door.overlay("scene/main_a_door13.jpg", (139, 0, 218, 273), held=True)
 main_a_door.picture("scene/main_a_door1.jpg", angle=exit_door.AJAR)
 main_a_door.cutout("scene/main_a_door1.png", None, "leaf", "door frame", angle=exit_door.AJAR)
 main_a_door.overlay(

@@ -28,7 +28,8 @@ main_a_door_drop.overlay("scene/main_a_door_drop2.jpg", (232, 45, 108, 150), ove
 main_a_door_drop.overlay(
     "scene/main_a_door_drop1.jpg", (210, 30, 262, 175), over=dict(LEVEL, padlock=True), rattled=True
 )
-for number, angle in ((3, 24), (4, 58), (6, 90)):
+# The fall ends where the bar comes to rest, as it then hangs in every view.
+for number, angle in ((3, 28), (4, 66), (6, exit_door.HANGING)):
     main_a_door_drop.overlay(f"scene/main_a_door_drop{number}.jpg", FALL, bar=angle)
 main_a_door_drop.hotspots(bar=(228, 50, 220, 62), padlock=(245, 92, 80, 90))
 
@@ -77,12 +78,12 @@ def main_a_door_ironbar(bar=False, bolted=False):
     Camera.facing(exit_door.BAR_PIVOT, (241, 62), 535, 1.0, (0.12, 0.05))
     key_light((0.6, -0.06, 0.28), 0.8, 1.3)
     if bar:
-        exit_door.drop_bar(90, bolted)
+        exit_door.drop_bar(exit_door.HANGING, bolted)
 
 
 main_a_door_ironbar.picture("scene/main_a_door_ironbar.jpg")
-main_a_door_ironbar.overlay("scene/main_a_door_ironbar2.jpg", (180, 12, 125, 285), bar=True)
+main_a_door_ironbar.overlay("scene/main_a_door_ironbar2.jpg", (180, 12, 150, 285), bar=True)
 main_a_door_ironbar.overlay(
     "scene/main_a_door_ironbar1.jpg", (200, 22, 84, 84), over=dict(bar=True), bolted=True
 )
-main_a_door_ironbar.hotspots(bar=(205, 30, 70, 235), bolt=(205, 25, 70, 70))
+main_a_door_ironbar.hotspots(bar=(205, 30, 105, 235), bolt=(205, 25, 70, 70))

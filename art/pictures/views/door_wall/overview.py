@@ -11,7 +11,7 @@ from sets import main_room, outside, wall_a, wall_b, wall_d
 
 
 @view
-def main_a(lamps=(), bar=None, padlock=False, chained=False, fallen=False, chain_padlock=False):
+def main_a(lamps=(), bar=None, padlock=False, chained=False, held=False, fallen=False, chain_padlock=False):
     # The game lights only these two here, so the lamps of the side walls are left out.
     wall_a.room(lamps, hung=(6, 1))
     main_room.overview_camera()
@@ -19,7 +19,10 @@ def main_a(lamps=(), bar=None, padlock=False, chained=False, fallen=False, chain
     main_room.on_wall("B", "A", wall_b.cabinet_and_knife())
     # The stove is eased towards the viewer, or it would hide the wooden box.
     s.move(main_room.on_wall("D", "A", wall_d.stove_on_hearth()), (0, -0.62, 0))
-    exit_door.leaf()
+    if held:
+        wall_a.door_on_the_chain()
+    else:
+        exit_door.leaf()
     wall_a.switch_box()
     wall_a.remote_box()
     wall_a.corner()
@@ -40,7 +43,8 @@ main_a.lamp("scene/main_a1.png", (70, 0, 140, 130), lamps=(6,))
 main_a.lamp("scene/main_a2.png", (270, 0, 140, 130), lamps=(1,))
 main_a.overlay("scene/main_a4.jpg", (252, 194, 50, 24), bar=0)
 main_a.overlay("scene/main_a5.jpg", (256, 198, 24, 28), over=dict(bar=0), padlock=True)
-main_a.overlay("scene/main_a6.jpg", (276, 194, 26, 48), bar=90)
+main_a.overlay("scene/main_a6.jpg", (281, 194, 22, 48), bar=exit_door.HANGING)
+main_a.overlay("scene/main_a9.jpg", (196, 70, 108, 174), held=True)
 main_a.overlay("scene/main_a7.jpg", (256, 148, 46, 45), chained=True)
 main_a.overlay("scene/main_a8.jpg", (208, 234, 68, 36), fallen=True, chain_padlock=True)
 main_a.overlay("scene/main_a3.jpg", (208, 234, 68, 36), fallen=True)

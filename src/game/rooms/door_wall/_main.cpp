@@ -7,6 +7,8 @@ void _main(const Room& room)
 {
     const Condition barDown = room.is(Flag::door_drop_padlock, 2);
     const Condition chainOff = room.is(Flag::main_a_door_key);
+    // With the bar off, only the chain holds the door: it stands off its post by a line of daylight.
+    const Condition heldByTheChain = barDown && !chainOff;
     room.set(Flag::door_open_close, 0);
 
     room.background("img/scene/main_a.jpg");
@@ -14,8 +16,9 @@ void _main(const Room& room)
     room.lamp("img/scene/main_a2.png", {270, 0, 140, 130}, Flag::light_switch1);
     room.overlay("img/scene/main_a4.jpg", {252, 194, 50, 24}, !barDown);
     room.overlay("img/scene/main_a5.jpg", {256, 198, 24, 28}, room.is(Flag::door_drop_padlock, 0));
-    room.overlay("img/scene/main_a6.jpg", {276, 194, 26, 48}, barDown && room.notTaken(Item::ironbar));
-    room.overlay("img/scene/main_a7.jpg", {256, 148, 46, 45}, !chainOff);
+    room.overlay("img/scene/main_a9.jpg", {196, 70, 108, 174}, heldByTheChain);
+    room.overlay("img/scene/main_a6.jpg", {281, 194, 22, 48}, barDown && room.notTaken(Item::ironbar));
+    room.overlay("img/scene/main_a7.jpg", {256, 148, 46, 45}, !chainOff && !barDown);
     room.overlay("img/scene/main_a8.jpg", {208, 234, 68, 36}, chainOff && room.notTaken(Item::nankinjou));
     room.overlay("img/scene/main_a3.jpg", {208, 234, 68, 36}, chainOff && room.is(Flag::item_nankinjou));
 

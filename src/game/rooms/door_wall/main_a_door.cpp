@@ -52,6 +52,8 @@ void main_a_door(const Room& room)
     // The chain hangs free once the key has been used, even if the game was closed before the key's scene
     // ended and said so.
     const Condition onTheChain = ajar && chained;
+    // Shut with the bar off, the door leans on its chain and shows a line of daylight down its edge.
+    const Condition heldShut = barDown && chained && !ajar;
     const Toggle pressed, swinging, wideOpen, leaving;
 
     const Fading halfOpen{swinging, {0ms, 350ms}, {0ms, 350ms}};
@@ -64,7 +66,8 @@ void main_a_door(const Room& room)
     room.overlay(shared.main_a_door_close, !ajar, {.with = !wideOpen, .out = {100ms, 250ms}});
     room.overlay(shared.ironbar, !barDown);
     room.overlay(shared.padlock, padlocked);
-    room.overlay(shared.chain, chained && !ajar);
+    room.overlay(shared.chain, chained && !ajar && !barDown);
+    room.overlay(shared.main_a_door_held, heldShut);
     room.overlay(shared.main_a_door_tyotto, pressed);
     room.overlay(shared.main_a_door_tyotto2, pressed && padlocked);
     room.overlay(shared.main_a_door1, ajar, untilOpen);

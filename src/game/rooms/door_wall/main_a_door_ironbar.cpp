@@ -10,9 +10,10 @@ void main_a_door_ironbar(const Room& room)
     const Condition hanging = room.notTaken(Item::ironbar);
 
     room.background("img/scene/main_a_door_ironbar.jpg");
-    room.overlay("img/scene/main_a_door_ironbar2.jpg", {180, 12, 125, 285}, hanging);
+    room.overlay("img/scene/main_a_door_ironbar2.jpg", {180, 12, 150, 285}, hanging);
 
-    room.hotspot("bar", {205, 30, 70, 235}, hanging && room.is(Flag::ironbar_bolt)).does([=] {
+    // Askew from its bolt, its free end out to the right.
+    room.hotspot("bar", {205, 30, 105, 235}, hanging && room.is(Flag::ironbar_bolt)).does([=] {
         room.give(Item::ironbar, {.size = {330, 220}});
         room.retire(Item::spanner, pictureUnbolted);
     });
