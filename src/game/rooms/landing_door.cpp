@@ -12,9 +12,9 @@ void LandingDoor::reveals(const char* path, Place place, Condition when) const
     room_.overlay(path, place, (open || justPassed_) && when, swingingShut());
 }
 
-void LandingDoor::reveals(Node shared) const
+void LandingDoor::reveals(Node shared, Condition when) const
 {
-    room_.overlay(shared, open || justPassed_, swingingShut());
+    room_.overlay(shared, (open || justPassed_) && when, swingingShut());
 }
 
 void LandingDoor::addHandles(Area toOpen, Area toClose, Action onSwing) const

@@ -13,7 +13,7 @@ public:
 
     // Pictures that show through the open door, and fade as it swings shut behind the player.
     void reveals(const char* path, Place place, Condition when = always) const;
-    void reveals(Node shared) const;
+    void reveals(Node shared, Condition when = always) const;
 
     // The hotspots that open and close it. `onSwing` runs after either.
     void addHandles(Area toOpen, Area toClose, Action onSwing = {}) const;

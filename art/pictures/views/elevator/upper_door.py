@@ -1,5 +1,7 @@
 """The upper landing: its door from the attic and from the cabin, and the hole that takes the iron bar."""
 
+import math
+
 from mathutils import Vector
 
 from kit import lights, materials as m, shapes as s, stage
@@ -73,12 +75,18 @@ ue_c_hole.overlay("scene/ue_c_hole2.jpg", (172.5, 73, 116.5, 139.5), bar=True)
 ue_c_hole.hotspots(put_in=(210, 60, 100, 100), take_back=(180, 60, 130, 150))
 
 
+# From the cabin the block stands past the landing door, which hides it while it is shut.
+BEYOND_THE_DOOR = shaft.STOP_HOLE + Vector((0, -0.37, 0))
+BAR_SLOPE, BAR_SWING = 30, 35  # degrees down and towards the middle of the doorway
+
+
 def _shade():
     """From the cabin the block keeps to the shade of the landing's corner: it is reached from the landing.
 
-    An unseen screen stands between it and the far lamp of the passing landings, which shines from there.
+    An unseen screen stands between it and the far lamp of the passing landings, which shines from there. The
+    shut door hides the block, and would only take the screen's shadow.
     """
-    x, y, z = shaft.STOP_HOLE
+    x, y, z = BEYOND_THE_DOOR
     towards_the_light = Vector((-8, -23, 18)).normalized()
     at = Vector((-x, -main_room.WIDTH - y, z)) + towards_the_light * 0.32
     screen = s.box((0.46, 0.3, 0.5), m.plain("#000000"), at=at)
@@ -86,18 +94,36 @@ def _shade():
         member.visible_camera = member.visible_glossy = member.visible_diffuse = False
 
 
+def _stop_from_the_cabin(bar):
+    """The block in the corner where the landing has it, with the iron bar run through its hole.
+
+    Seen end on, the bar would hide in the hole: its end towards the cabin rests aslant on the hole's lip.
+    """
+    slope, swing = math.radians(BAR_SLOPE), math.radians(BAR_SWING)
+    along = Vector((math.cos(slope) * math.sin(swing), math.cos(slope) * math.cos(swing), -math.sin(slope)))
+    # The mouth of the hole on the cabin's side, low in its sleeve; the bar's middle lies just past it.
+    lip = shaft.STOP_HOLE + Vector((0, 0.092, -0.024))
+    stop = s.group(
+        shaft.stop_block(),
+        bar and items.item(27, lip + along * 0.03, (80, BAR_SLOPE, 90 - BAR_SWING)),
+        at=BEYOND_THE_DOOR - shaft.STOP_HOLE,
+    )
+    s.group(stop, at=(0, -main_room.WIDTH, 0), turn=(0, 0, 180))
+
+
 @view(canvas=passing.CANVAS)
-def ev_ue(opened=False, outside=True):
+def ev_ue(opened=False, outside=True, bar=False):
     attic.room("A", openings={"C": [elevator.OPENING]})
     # Standing to the left brings the attic's window into the doorway.
     passing.landing(-main_room.WIDTH, passing.OPEN_ANGLE * opened, aside=-0.7)
-    block = s.group(shaft.stop_block(), at=(0, -main_room.WIDTH, 0), turn=(0, 0, 180))
-    stage.tag(block, "surround")
-    _shade()
+    _stop_from_the_cabin(bar)
+    if opened:
+        _shade()
     s.group(attic_a.furniture(), attic_a.beyond_the_window() if outside else attic_a.window_hole())
 
 
 ev_ue.picture("scene/ev_ue3.jpg")
 ev_ue.picture("scene/ev_ue4.jpg", opened=True)
 ev_ue.picture("scene/ev_ue4.png", opened=True, outside=False)
+ev_ue.overlay("scene/ev_ue5.jpg", (186, 233, 36, 40), dict(opened=True, outside=False), fade=2, bar=True)
 ev_ue.cutout("scene/ev_ue.png", None, "surround", "landing door", outside=False)

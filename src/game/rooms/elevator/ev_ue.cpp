@@ -15,6 +15,8 @@ void ev_ue(const Room& room)
     door.reveals("img/scene/ev_ue4.jpg", cabin::outside);
     room.emitter(shared.snow2, 0, SharedObjects::snowAlpha, door.open);
     door.reveals(shared.ev_ue_open);
+    // Beyond the threshold the stop block holds the iron bar once it has been put in from the landing.
+    door.reveals(shared.ev_ue_bar, room.is(Flag::ue_c_hole));
     room.overlay(shared.ev_ue_back);
 
     room.mayLeadTo(Scene::ev_sita);
