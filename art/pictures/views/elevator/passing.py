@@ -54,15 +54,17 @@ def landing(door_y, angle, **viewpoint):
 
 
 @view(canvas=CANVAS)
-def ev_sita(opened=False, chain=False, bar=None, padlock=False, fallen=None):
+def ev_sita(opened=False, chain=False, held=False, bar=None, padlock=False, fallen=None):
+    """`held` is the shut exit door once its bar is off, on its taut chain: it brings its own chain."""
     openings = {"A": [exit_door.OPENING], "C": [elevator.OPENING]}
     main_room.room("A", openings=openings, hung=(1, 6), daylight=1.3)
     landing(-main_room.WIDTH, OPEN_ANGLE * opened)
-    s.group(exit_door.frame(), exit_door.leaf(), wall_a.switch_box(), wall_a.remote_box())
+    leaf = wall_a.door_on_the_chain() if held else exit_door.leaf()
+    s.group(exit_door.frame(), leaf, wall_a.switch_box(), wall_a.remote_box())
     if chain:
         door_chain.door_chain()
     if bar:
-        exit_door.drop_bar(90 * (bar == "dropped"))
+        exit_door.drop_bar(exit_door.HANGING * (bar == "dropped"))
     if padlock:
         exit_door.bar_padlock()
     if fallen:
@@ -76,6 +78,7 @@ ev_sita.picture("scene/ev_sita4.jpg", opened=True)
 ev_sita.cutout("scene/ev_sita.png", None, "surround", "landing door")
 for number, (left, *rest), beneath, change in (
     (5, (264.5, 150.5, 37.5, 74), OPEN, dict(chain=True)),
+    (11, (216, 98, 80, 152), OPEN, dict(held=True)),
     (6, (259, 204, 48.5, 41), OPEN, dict(bar="level")),
     (7, (262, 215, 18, 26.5), dict(OPEN, bar="level"), dict(padlock=True)),
     (8, (284.5, 211.5, 23.5, 34), OPEN, dict(bar="dropped")),

@@ -14,7 +14,10 @@ void ev_sita(const Room& room)
 
     room.overlay("img/scene/ev_sita3.jpg", cabin::outside);
     door.reveals("img/scene/ev_sita4.jpg", cabin::outside);
-    door.reveals("img/scene/ev_sita5.png", {264.5, 150.5, 37.5, 74}, !chainOff);
+    // With the bar off, only the chain holds the exit door: it stands off its post by a line of daylight.
+    const Condition heldByTheChain = barDown && !chainOff;
+    door.reveals("img/scene/ev_sita5.png", {264.5, 150.5, 37.5, 74}, !chainOff && !barDown);
+    door.reveals("img/scene/ev_sita11.png", {216, 98, 80, 152}, heldByTheChain);
     door.reveals("img/scene/ev_sita6.png", {259, 204, 48.5, 41}, !barDown);
     door.reveals("img/scene/ev_sita7.png", {262, 215, 18, 26.5}, room.is(Flag::door_drop_padlock, 0));
     door.reveals("img/scene/ev_sita8.png", {284.5, 211.5, 23.5, 34}, barDown && room.notTaken(Item::ironbar));
