@@ -19,6 +19,10 @@ std::vector<std::string> openingPicturesOf(Scene scene, const Record& record)
     case Scene::main_a_door:
         return {name + "2.png", name + ".png", name + ".jpg", name + "1.png", name + "1.jpg"};
     case Scene::main_a_door_drop_key: return {"main_a_door_drop_key11.jpg"};
+    case Scene::main_a_door_key:
+        return {record.get(Flag::door_drop_padlock) == 2 && !record.get(Flag::main_a_door_key)
+                    ? name + "6.jpg"
+                    : name + ".jpg"};
     case Scene::main_a_door_key_tyotto: return {name + "5.jpg", name + "5.png", name + ".png"};
     case Scene::main_a_door_sita:
     case Scene::main_a_door_sita_ice:

@@ -6,7 +6,7 @@ namespace {
 class DoorWallTest : public RoomTest {};
 
 // Once the bar is off, the shut door shows that only its chain holds it, in the close-up and on wall A;
-// barred, ajar or free of its chain, it does not.
+// barred, ajar or free of its chain, it does not. The chain's own close-up agrees.
 TEST_F(DoorWallTest, TheShutDoorShowsItsCrackOnlyWhileTheChainAloneHoldsIt)
 {
     const struct {
@@ -31,6 +31,24 @@ TEST_F(DoorWallTest, TheShutDoorShowsItsCrackOnlyWhileTheChainAloneHoldsIt)
             run("touch door \n settle");
             EXPECT_FALSE(shows("img/scene/main_a_door13.jpg"));
             EXPECT_TRUE(shows("img/scene/main_a_door9.png"));
+        }
+        if (each.flags.contains("main_a_door_key"))
+            continue;
+        // Zoomed in on its chain, the door stands as it did, and it still does when the chain has parted.
+        Json withTheKey = each.flags;
+        withTheKey["item"] = Json::array({36});
+        resumeIn(Scene::main_a_door, withTheKey);
+        run("touch chain_lock \n settle");
+        EXPECT_EQ(shows("img/scene/main_a_door_key6.jpg"), each.held);
+        EXPECT_EQ(shows("img/scene/main_a_door_key.jpg"), !each.held);
+        run("select 36 \n touch padlock \n wait 2600");
+        const std::pair<const char*, const char*> frames[] = {
+            {"img/scene/main_a_door_key1.jpg", "img/scene/main_a_door_key7.jpg"},
+            {"img/scene/main_a_door_key4.jpg", "img/scene/main_a_door_key10.jpg"},
+        };
+        for (const auto& [barred, held] : frames) {
+            EXPECT_EQ(shows(held), each.held);
+            EXPECT_EQ(shows(barred), !each.held);
         }
     }
 }
