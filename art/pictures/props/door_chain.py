@@ -11,6 +11,8 @@ LINK = 0.03
 PADLOCK_SCALE = 1.2
 SHACKLE_TOP = 0.065  # above the keyhole, at life size
 POST_CORNER = Vector((exit_door.HALF_WIDTH - 0.008, exit_door.POST_FACE - 0.012, exit_door.POST_RING.z))
+# Where the padlock's shackle rides on a taut chain, from the middle of its two eyes.
+TAUT_DROP = Vector((0, -0.012, -0.055))
 # The steps of unlocking, in order.
 LOCKED, KEY_IN, KEY_TURNED, SPRUNG, PARTED, SLIPPING = range(1, 7)
 
@@ -57,6 +59,12 @@ def hanging_place(angle=0):
     return door.lerp(POST_CORNER, 0.3) + Vector((0, 0, -0.075))
 
 
+def taut_place(angle):
+    """Where the padlock's shackle rides on the chain of a door that leans on it by `angle`."""
+    door, post = _ends(angle)
+    return door.lerp(post, 0.5) + TAUT_DROP
+
+
 def door_chain(step=LOCKED, angle=0, taut=False):
     """The chain at a step of its unlocking, on a door that stands open by `angle`.
 
@@ -64,8 +72,10 @@ def door_chain(step=LOCKED, angle=0, taut=False):
     """
     door, post = _ends(angle)
     low = hanging_place(angle)
+    if taut and step >= PARTED:
+        return _let_go(step, angle)
     if taut:
-        low = door.lerp(post, 0.5) + Vector((0, -0.012, -0.055))
+        low = taut_place(angle)
         return s.group(
             _to_post(door, 0.004),
             _sagging(door, low + Vector((-0.01, 0, -0.004)), 0),
@@ -87,6 +97,30 @@ def door_chain(step=LOCKED, angle=0, taut=False):
         loose,
         _to_post(low + Vector((0.004, 0, -0.002)), 0.012),
         _padlock(step, at=low, turn=(0, 16 * (step == PARTED), _facing(angle))),
+    )
+
+
+def _let_go(step, angle):
+    """The chain parted on a door that leant on it, and stays where it leant.
+
+    Its strands are as long as they ran taut, from a ring to the shackle, so the padlock hangs higher than on
+    the slack chain of a shut door, though it moves in the same way.
+    """
+    door, post = _ends(angle)
+    reach = (taut_place(angle) - post).length
+    if step == SLIPPING:
+        tail, swing = post + Vector((-0.03, -0.02, -reach)), post + Vector((-0.07, -0.02, -0.75 * reach))
+        return s.group(
+            _sagging(post, swing, 0.015),
+            _sagging(post, tail, 0),
+            _padlock(step, at=tail, turn=(0, -14, 20)),
+        )
+    low = door.lerp(post, 0.8) + Vector((0, -0.02, -reach))
+    return s.group(
+        _to_post(door, 0.004),
+        _sagging(door, door + Vector((-0.012, -0.012, -reach)), 0),
+        _to_post(low + Vector((0.004, 0, -0.002)), 0.008),
+        _padlock(step, at=low, turn=(0, 16, _facing(angle))),
     )
 
 

@@ -113,14 +113,18 @@ def door_on_the_chain():
     """
     leaf = exit_door.leaf(HELD)
     door_chain(LOCKED, HELD, taut=True)
-    # Light from outside on the post, where the door's edge has left it.
+    daylight_down_the_edge()
+    return leaf
+
+
+def daylight_down_the_edge():
+    """The light from outside on the post where the held door's edge has left it, and the snow blown in."""
     glow = m.emission("#b4cbf2", 1.8)
     glow.cycles.sample_as_light = False
     edge = exit_door.HALF_WIDTH - 0.0004
     depth = (exit_door.BOARD_FACE + 0.004, exit_door.JAMB_BACK)
     s.span((edge - 0.0003, edge), depth, (0.022, exit_door.HEIGHT), glow)
     _snow_in_the_crack()
-    return leaf
 
 
 def _snow_in_the_crack():

@@ -2,7 +2,7 @@
 
 from mathutils import Vector
 
-from kit import materials as m, shapes as s, stage
+from kit import stage
 from kit.camera import Camera
 from kit.view import view
 from props import door_chain as chain, exit_door
@@ -10,8 +10,6 @@ from sets import outside, wall_a
 from views.door_wall.close_up import key_light, room_for_close_up
 
 KEYHOLE_DROP = Vector((0, 0, chain.SHACKLE_TOP * chain.PADLOCK_SCALE))
-# Where the padlock's shackle rides on a taut chain, below the middle of its two eyes.
-TAUT_DROP = Vector((0, -0.012, -0.055))
 
 
 @view
@@ -19,54 +17,16 @@ def main_a_door_key(step=chain.LOCKED, held=False):
     """`held` is the shut door once the bar is off, leaning on its chain as the door's close-up draws it."""
     if held:
         room_for_close_up(wall_a.HELD)
-        door = exit_door.swung(exit_door.DOOR_RING, wall_a.HELD)
-        shackle = door.lerp(exit_door.POST_RING, 0.5) + TAUT_DROP
-        if step < chain.PARTED:
-            chain.door_chain(step, wall_a.HELD, taut=True)
-        else:
-            _let_go(step, door, (shackle - exit_door.POST_RING).length)
-        _daylight_down_the_edge()
+        chain.door_chain(step, wall_a.HELD, taut=True)
+        wall_a.daylight_down_the_edge()
         # The close-up follows the padlock, which rides higher on the taut chain.
-        keyhole = shackle - KEYHOLE_DROP
+        keyhole = chain.taut_place(wall_a.HELD) - KEYHOLE_DROP
     else:
         room_for_close_up()
         chain.door_chain(step)
         keyhole = chain.hanging_place() - KEYHOLE_DROP
     Camera.facing(keyhole, (240, 190), 630, 0.75, (-0.24, 0.2))
     key_light(keyhole, 0.7)
-
-
-def _let_go(step, door, reach):
-    """The chain parted on the held door, which stays where it leant.
-
-    Its strands are as long as they ran taut, `reach` from a ring to the shackle, so the padlock hangs higher
-    than on the slack chain of the barred door, though it moves in the same way.
-    """
-    post, facing = exit_door.POST_RING, chain._facing(wall_a.HELD)
-    if step == chain.SLIPPING:
-        tail, swing = post + Vector((-0.03, -0.02, -reach)), post + Vector((-0.07, -0.02, -0.75 * reach))
-        return s.group(
-            chain._sagging(post, swing, 0.015),
-            chain._sagging(post, tail, 0),
-            chain._padlock(step, at=tail, turn=(0, -14, 20)),
-        )
-    low = door.lerp(post, 0.8) + Vector((0, -0.02, -reach))
-    return s.group(
-        chain._to_post(door, 0.004),
-        chain._sagging(door, door + Vector((-0.012, -0.012, -reach)), 0),
-        chain._to_post(low + Vector((0.004, 0, -0.002)), 0.008),
-        chain._padlock(step, at=low, turn=(0, 16, facing)),
-    )
-
-
-def _daylight_down_the_edge():
-    """The light from outside on the post where the door's edge has left it, and the snow blown in with it."""
-    glow = m.emission("#b4cbf2", 1.8)
-    glow.cycles.sample_as_light = False
-    edge = exit_door.HALF_WIDTH - 0.0004
-    depth = (exit_door.BOARD_FACE + 0.004, exit_door.JAMB_BACK)
-    s.span((edge - 0.0003, edge), depth, (0.022, exit_door.HEIGHT), glow)
-    wall_a._snow_in_the_crack()
 
 
 KEY = (150, 100, 200, 200)
