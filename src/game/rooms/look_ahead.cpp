@@ -8,6 +8,12 @@ namespace tesk {
 
 namespace {
 
+// Once the bar is off and until the chain is, the shut exit door leans on its chain in every view of it.
+bool isHeldByTheChain(const Record& record)
+{
+    return record.get(Flag::door_drop_padlock) == 2 && !record.get(Flag::main_a_door_key);
+}
+
 // The large pictures that a scene opens with. Most have one, named like the scene. A picture that is left
 // out here is merely decoded later; tesk-bench lists the slowest moves.
 std::vector<std::string> openingPicturesOf(Scene scene, const Record& record)
@@ -15,14 +21,19 @@ std::vector<std::string> openingPicturesOf(Scene scene, const Record& record)
     const std::string fullName = sceneName(scene);
     const std::string name = fullName.substr(fullName.rfind('.') + 1);
     switch (scene) {
-    case Scene::_main: return {"main_a.jpg"};
-    case Scene::main_a_door:
-        return {name + "2.png", name + ".png", name + ".jpg", name + "1.png", name + "1.jpg"};
+    case Scene::_main:
+        if (isHeldByTheChain(record))
+            return {"main_a.jpg", "main_a9.jpg"};
+        return {"main_a.jpg"};
+    case Scene::main_a_door: {
+        std::vector<std::string> pictures{name + "2.png", name + ".png", name + ".jpg"};
+        if (isHeldByTheChain(record))
+            pictures.push_back(name + "13.jpg");
+        pictures.insert(pictures.end(), {name + "1.png", name + "1.jpg"}); // and the door swinging open
+        return pictures;
+    }
     case Scene::main_a_door_drop_key: return {"main_a_door_drop_key11.jpg"};
-    case Scene::main_a_door_key:
-        return {record.get(Flag::door_drop_padlock) == 2 && !record.get(Flag::main_a_door_key)
-                    ? name + "6.jpg"
-                    : name + ".jpg"};
+    case Scene::main_a_door_key: return {isHeldByTheChain(record) ? name + "6.jpg" : name + ".jpg"};
     case Scene::main_a_door_key_tyotto: return {name + "5.jpg", name + "5.png", name + ".png"};
     case Scene::main_a_door_sita:
     case Scene::main_a_door_sita_ice:
