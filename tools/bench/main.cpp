@@ -201,7 +201,7 @@ void printSlowest(const std::map<std::string, Json>& byName, double share, const
 
 void run(const std::vector<std::string>& arguments)
 {
-    // Started with the game's options, as `launchTime` does, this program is the bare launch.
+    // Started with the game's options, as `launchTimes` does, this program is the bare launch.
     if (!arguments.empty() && arguments[0] == "--size")
         return bareLaunch();
 
@@ -270,8 +270,9 @@ void run(const std::vector<std::string>& arguments)
             warm["ms"].get<double>(), warm["afterFirstFrame"].get<double>(), warm["gameMs"].get<long>());
 
     printHeading("Launch to the splash, ms");
-    printTimes("bare SDL", launchTime("/proc/self/exe")["ms"]);
-    printTimes("Tesk", launchTime(TESK_PROGRAM)["ms"]);
+    const Json launches = launchTimes({"/proc/self/exe", TESK_PROGRAM});
+    printTimes("bare SDL", launches[0]);
+    printTimes("Tesk", launches[1]);
 
     const Json idle = idleCost(TESK_PROGRAM);
     fmt::print("\nThe still title: {:.2f} % of a core, {} wake-ups in 10 s\n", idle["percent"].get<double>(),

@@ -4,6 +4,7 @@
 #include "engine/json.h"
 
 #include <string>
+#include <vector>
 
 namespace tesk::bench {
 
@@ -22,9 +23,10 @@ void bareLaunch();
 // machine that has never run the game, so that each launch is measured as a player's first.
 void useEmptyShaderCache(const std::string& folder);
 
-// These two start a program, each time on an empty shader cache: the time to its first frame, and its cost
-// on the still title.
-Json launchTime(const std::string& program);
+// These start programs, each time on an empty shader cache: the times to their first frames, each program
+// launched in turn so that a change in the machine's load falls on all alike, and the cost on the still
+// title.
+Json launchTimes(const std::vector<std::string>& programs);
 Json idleCost(const std::string& program);
 
 } // namespace tesk::bench

@@ -82,15 +82,18 @@ void useEmptyShaderCache(const std::string& folder)
     setenv("MESA_SHADER_CACHE_DIR", folder.c_str(), 1);
 }
 
-Json launchTime(const std::string& program)
+Json launchTimes(const std::vector<std::string>& programs)
 {
     Json times = Json::array();
-    for (int launch = 0; launch < 11; ++launch) {
-        const auto start = Clock::now();
-        const Running game(program);
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return {{"ms", times}};
+    for (std::size_t program = 0; program < programs.size(); ++program)
+        times.push_back(Json::array());
+    for (int launch = 0; launch < 11; ++launch)
+        for (std::size_t program = 0; program < programs.size(); ++program) {
+            const auto start = Clock::now();
+            const Running game(programs[program]);
+            times[program].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    return times;
 }
 
 Json idleCost(const std::string& program)
