@@ -271,7 +271,6 @@ TEST(RenderStates, EachNumberIsOneStateWithANameOfItsOwn)
     EXPECT_EQ(used.use(fill), "translucent fill after additive 2^n x m texture turned, tinted");
     EXPECT_EQ(used.use(turned), std::nullopt);
     EXPECT_EQ(used.use(fill), std::nullopt);
-    EXPECT_FALSE(used.hasUsedEveryPair());
 }
 
 TEST(TextureCache, DropsWhatWasDrawnLongestAgoButNeverThePresentFrame)

@@ -35,7 +35,6 @@ class RenderStates {
 public:
     // Notes that the driver is asked to draw in that state now. Says what is new about it, if anything.
     std::optional<std::string> use(const RenderState& state);
-    bool hasUsedEveryPair() const { return pairs_.all(); }
 
 private:
     std::bitset<RenderState::count> states_;
