@@ -16,6 +16,8 @@ struct EmitterKind {
 namespace emitter {
 inline constexpr EmitterKind snow{"particle/snow.json", "particle/snow.png", {400, 0}};
 inline constexpr EmitterKind snow2{"particle/snow2.json", "particle/snow2.png", {400, 0}};
+// Flakes blown in through the crack down the door's latch edge, in the drop bar's close-up.
+inline constexpr EmitterKind draught{"particle/draught.json", "particle/snow2.png", {338, 0}};
 inline constexpr EmitterKind steam{"particle/steam.json", "particle/steam2.png", {260, 30}};
 inline constexpr EmitterKind steam2{"particle/steam2.json", "particle/steam3.png", {250, 130}};
 inline constexpr EmitterKind steam3{"particle/steam3.json", "particle/steam2.png", {250, 130}};

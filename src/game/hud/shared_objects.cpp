@@ -151,6 +151,7 @@ SharedObjects::SharedObjects(Node stage, Resources& resources, const ScreenClass
 
     snow = addSnow("snow", emitter::snow);
     snow2 = addSnow("snow2", emitter::snow2);
+    draught = addSnow("draught", emitter::draught);
     steam = addSteam("steam", emitter::steam);
     steam3 = addSteam("steam3", emitter::steam3);
     steam4 = addSteam("steam4", emitter::steam4);

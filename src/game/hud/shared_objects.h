@@ -27,7 +27,7 @@ struct SharedObjects {
     const ScreenClass screen;
 
     // From here on in stage order, bottom to top. Every picture and text starts at alpha 0.
-    Node snow, snow2, steam, steam3, steam4;
+    Node snow, snow2, draught, steam, steam3, steam4;
     // The look-up view.
     Node main_a_ue;
     // The exit door.

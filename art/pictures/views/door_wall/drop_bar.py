@@ -6,12 +6,18 @@ from kit.camera import Camera, around
 from kit.view import view
 from kit import shapes as s
 from props import exit_door, push_padlock
+from sets import wall_a
 from views.door_wall.close_up import key_light, room_for_close_up
 
 
 @view
-def main_a_door_drop(bar=None, padlock=False, rattled=False):
-    room_for_close_up()
+def main_a_door_drop(bar=None, padlock=False, rattled=False, held=False):
+    """`held` is the door come free as the bar falls: its latch edge stands off the post on its chain."""
+    if held:
+        room_for_close_up(wall_a.HELD)
+        wall_a.daylight_down_the_edge()
+    else:
+        room_for_close_up()
     Camera.facing(exit_door.BAR_PIVOT, (418, 78), 490, 1.1, (-0.36, 0.16))
     key_light((0.4, -0.06, 0.35), 0.8, 1.2)
     if bar is not None:
@@ -28,9 +34,12 @@ main_a_door_drop.overlay("scene/main_a_door_drop2.jpg", (232, 45, 108, 150), ove
 main_a_door_drop.overlay(
     "scene/main_a_door_drop1.jpg", (210, 30, 262, 175), over=dict(LEVEL, padlock=True), rattled=True
 )
-# The fall ends where the bar comes to rest, as it then hangs in every view.
-for number, angle in ((3, 28), (4, 66), (6, exit_door.HANGING)):
-    main_a_door_drop.overlay(f"scene/main_a_door_drop{number}.jpg", FALL, bar=angle)
+main_a_door_drop.overlay("scene/main_a_door_drop3.jpg", FALL, bar=28)
+# Once the bar's end has dropped out of its keeper the door comes free and leans out on its chain; the whole
+# leaf moves, so these two are whole pictures. The fall ends where the bar comes to rest, as it then hangs in
+# every view.
+main_a_door_drop.picture("scene/main_a_door_drop4.jpg", bar=66, held=True)
+main_a_door_drop.picture("scene/main_a_door_drop6.jpg", bar=exit_door.HANGING, held=True)
 main_a_door_drop.hotspots(bar=(228, 50, 220, 62), padlock=(245, 92, 80, 90))
 
 ALL_BUTTONS = tuple(push_padlock.BUTTONS)

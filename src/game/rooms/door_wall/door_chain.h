@@ -5,6 +5,9 @@
 
 namespace tesk::rooms {
 
+// The door swinging out as far as its chain lets it, and the chain drawing tight.
+inline const Sounds ontoTheChain{Se::wooddoor_tyotto_sound, Se::wooddoor_tyotto2_sound};
+
 // Starts the cut-scene in which the brass key unlocks it, and goes back to the door at its end.
 inline void unlockDoorChain(const Room& room, Ms keyTurns, Ms end)
 {

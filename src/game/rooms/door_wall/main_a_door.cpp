@@ -1,5 +1,6 @@
 // The exit door. Barred, it only rattles; on its chain it opens a gap; free of both, it leads outside.
 #include "game/inventory/item_panel.h"
+#include "game/rooms/door_wall/door_chain.h"
 #include "game/rooms/room_hud.h"
 #include "game/rooms/rooms.h"
 #include "game/services/sound.h"
@@ -80,7 +81,7 @@ void main_a_door(const Room& room)
             room.play({Se::wooddoor_close_sound, Se::wooddoor_tyotto2_sound});
             room.set(Flag::door_open_close, 0);
         } else if (chained && !ajar) {
-            room.play({Se::wooddoor_tyotto_sound, Se::wooddoor_tyotto2_sound});
+            room.play(ontoTheChain);
             room.set(Flag::door_open_close);
         } else {
             room.play(Se::wooddoor_open_sound);
