@@ -12,7 +12,9 @@ from props import items
 
 SIZE = Vector((0.2, 0.15, 0.12))
 HANDLE_ITEM, HOT_CAN_ITEM, EMPTY_CAN_ITEM = 25, 32, 3
-CAN_SEAT, CAN_LEAN = (-0.018, 0, SIZE.z / 2 - 0.008), 14
+# The first of the hot water has melted a shallow dish in the top, and the can stands upright in it.
+DISH_AT, DISH_RADIUS, DISH_DEPTH, DISH_SQUASH = Vector((-0.018, 0.004, SIZE.z / 2)), 0.064, 0.009, 0.3
+POOL_DEPTH = 0.004
 
 
 def _chipped(size, seed, **where):
@@ -53,15 +55,45 @@ def _bubbles():
     return [bubble, *(s.copy(bubble, place, scale=chance.uniform(0.4, 1.5)) for place in places)]
 
 
+def _wet():
+    """Meltwater: a little darker and glossier than the ice, so that it shows on it."""
+    return m.plain("#7aa3bf", 0.03, alpha=0.55)
+
+
+def _melted_dish(block):
+    """Hollows the block's top where the water fell, and leaves a pool of it at the bottom of the hollow."""
+    vertical = DISH_RADIUS * DISH_SQUASH
+    middle = DISH_AT + Vector((0, 0, vertical - DISH_DEPTH))
+    s.cut(block, s.sphere(DISH_RADIUS, _wet(), DISH_SQUASH, sides=48, at=middle))
+    # The pool's rim meets the hollow where the hollow is as deep as the pool.
+    level = POOL_DEPTH - vertical
+    rim = DISH_RADIUS * math.sqrt(1 - (level / vertical) ** 2) - 0.0005
+    return s.cylinder(rim, 0.0004, _wet(), bevel=0, sides=48, at=middle + Vector((0, 0, level)))
+
+
+def _trickles():
+    """Water that ran over the front edge and froze again on the way down, each with a drop at its foot."""
+    runs, top, face = [], SIZE.z / 2 - 0.003, -SIZE.y / 2 - 0.0008
+    for x, length in ((-0.046, 0.034), (0.006, 0.052)):
+        path = [(x + 0.0015 * math.sin(i), face, top - length * i / 8) for i in range(9)]
+        runs.append(s.tube(path, np.linspace(0.0009, 0.0018, 9), _wet(), 8))
+        runs.append(s.sphere(0.0028, _wet(), 1.3, sides=12, at=(path[-1][0], face, top - length)))
+    return runs
+
+
 def ice_block(poured=False, **where):
     """It rests on the origin. `poured` stands the can of hot water on it.
 
-    The hot can has melted itself a seat near one edge and leans out over it, ready to be tipped.
+    The hot can stands upright in the dish that the first of its water melted, ready to be tipped over.
     """
     block = _chipped(SIZE, 2, turn=(0, 0, 9))
     handle = items.item(HANDLE_ITEM, at=(0, -0.02, -0.002), turn=(0, -12, 8))
-    can = poured and items.item(HOT_CAN_ITEM, at=CAN_SEAT, turn=(0, -CAN_LEAN, 0), resting=True)
-    lifted = s.group(block, handle, _bubbles(), _cracks(), can, at=(0, 0, SIZE.z / 2 - 0.02))
+    poured_out = ()
+    if poured:
+        floor = DISH_AT - Vector((0, 0, DISH_DEPTH - 0.0005))
+        can = items.item(HOT_CAN_ITEM, at=floor, turn=(0, 0, 30), resting=True)
+        poured_out = (_melted_dish(block), s.group(_trickles(), turn=(0, 0, 9)), can)
+    lifted = s.group(block, handle, _bubbles(), _cracks(), poured_out, at=(0, 0, SIZE.z / 2 - 0.02))
     return s.group(lifted, **where)
 
 

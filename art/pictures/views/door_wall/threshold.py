@@ -73,6 +73,7 @@ def main_a_door_sita(ice=FROZEN, tube=False, land=True):
 main_a_door_sita.picture("scene/main_a_door_sita.jpg")
 main_a_door_sita.picture("scene/main_a_door_sita.png", land=False)
 main_a_door_sita.overlay("scene/main_a_door_sita2.jpg", (185, 0, 155.5, 190), ice=MELTED)
+main_a_door_sita.overlay("scene/main_a_door_sita3.jpg", (185, 0, 155.5, 190), ice=POURED)
 main_a_door_sita.overlay("scene/main_a_door_sita1.jpg", (175, 172, 75.5, 66), tube=True)
 main_a_door_sita.hotspots(snow=(140, 130, 230, 125), tube=(175, 172, 76, 66), ice=(205, 35, 115, 110))
 
@@ -89,7 +90,7 @@ def main_a_door_sita_ice(ice=FROZEN, handle=False):
 block = main_a_door_sita_ice
 block.picture("scene/main_a_door_sita_ice.jpg")
 block.cutout("scene/main_a_door_sita_ice.png", None, "near grass", "land")
-block.overlay("scene/main_a_door_sita_ice1.jpg", (162.5, 55, 175, 137.5), ice=POURED)
+block.overlay("scene/main_a_door_sita_ice1.jpg", (162.5, 55, 175, 160), ice=POURED)
 block.overlay("scene/main_a_door_sita_ice2.jpg", (75, 0, 295, 320), ice=MELTED)
 block.overlay("scene/main_a_door_sita_ice3.png", (200, 140, 105.5, 105.5), over=dict(ice=MELTED), handle=True)
 block.hotspots(ice=(175, 115, 150, 135), can=(200, 65, 100, 110), handle=(200, 145, 106, 96))

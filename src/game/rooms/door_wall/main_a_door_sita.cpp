@@ -8,6 +8,8 @@ void main_a_door_sita(const Room& room)
 {
     room.background("img/scene/main_a_door_sita.jpg");
     room.overlay("img/scene/main_a_door_sita2.jpg", {185, 0, 155.5, 190}, room.is(Flag::sita_ice, 2));
+    // The can of hot water stands on the block until it is tipped over.
+    room.overlay("img/scene/main_a_door_sita3.jpg", {185, 0, 155.5, 190}, room.is(Flag::sita_ice, 1));
     room.overlay("img/scene/main_a_door_sita1.jpg", {175, 172, 75.5, 66}, room.notTaken(Item::tube3));
     room.overlay(room.shared().main_a_door_sita);
 

@@ -12,11 +12,13 @@ void main_a_door_sita_ice(const Room& room)
     const Fading pouring{steaming, {100ms, 1500ms}}, tipping{melted, {100ms, 500ms}};
 
     room.background("img/scene/main_a_door_sita_ice.jpg");
-    room.overlay("img/scene/main_a_door_sita_ice1.jpg", {162.5, 55, 175, 137.5}, always, pouring);
+    room.overlay("img/scene/main_a_door_sita_ice1.jpg", {162.5, 55, 175, 160}, always, pouring);
     room.overlay("img/scene/main_a_door_sita_ice2.jpg", {75, 0, 295, 320}, always, tipping);
     room.overlay("img/scene/main_a_door_sita_ice3.png", {200, 140, 105.5, 105.5},
                  room.notTaken(Item::driver_e), tipping);
-    const Node steam = room.overlay(room.shared().steam3, always, pouring).moveTo({250, 130});
+    // The steam rises from the mouth of the can standing on the block.
+    constexpr Vec2 canMouth{238, 80};
+    const Node steam = room.overlay(room.shared().steam3, always, pouring).moveTo(canMouth);
     room.overlay(room.shared().main_a_door_sita_ice);
 
     const auto pour = [=] {
