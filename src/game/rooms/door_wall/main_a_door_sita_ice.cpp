@@ -16,8 +16,9 @@ void main_a_door_sita_ice(const Room& room)
     room.overlay("img/scene/main_a_door_sita_ice2.jpg", {75, 0, 295, 320}, always, tipping);
     room.overlay("img/scene/main_a_door_sita_ice3.png", {200, 140, 105.5, 105.5},
                  room.notTaken(Item::driver_e), tipping);
-    // The steam rises from the mouth of the can standing on the block.
-    constexpr Vec2 canMouth{238, 80};
+    // The steam rises from the mouth of the can standing on the block. Once the can is tipped over, it drifts
+    // to where the water has spilled from the fallen can.
+    constexpr Vec2 canMouth{238, 80}, spill{215, 170};
     const Node steam = room.overlay(room.shared().steam3, always, pouring).moveTo(canMouth);
     room.overlay(room.shared().main_a_door_sita_ice);
 
@@ -37,7 +38,7 @@ void main_a_door_sita_ice(const Room& room)
     room.hotspot("can", {200, 65, 100, 110}, canStands).does([=] {
         room.play(Se::hotwater_taosu_sound);
         room.set(Flag::sita_ice, 2);
-        room.tween(steam, {.x = 160, .time = 2500ms});
+        room.tween(steam, {.x = spill.x, .y = spill.y, .time = 2500ms});
         room.coverFor(600ms);
     });
     room.pickUp("handle", {200, 145, 106, 96}, Item::driver_e, melted);
